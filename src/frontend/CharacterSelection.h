@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/ProcessStatic.h"
+#include "platform/world/Behaviour.h"
+
+namespace game {
+
+class CharacterSelection : public plat::Behaviour {
+public:
+    // Play a superhero rather than the plain hero.
+    static inline plat::ProcessStatic<bool> IsSuperHero{false};
+
+    std::string typeName() const override { return "CharacterSelection"; }
+};
+
+}  // namespace game

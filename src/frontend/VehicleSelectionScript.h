@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/ProcessStatic.h"
+#include "platform/world/Behaviour.h"
+
+namespace game {
+
+class VehicleSelectionScript : public plat::Behaviour {
+public:
+    // Play the pro version of the vehicle.
+    static inline plat::ProcessStatic<bool> isProVehicle{false};
+
+    std::string typeName() const override { return "VehicleSelectionScript"; }
+};
+
+}  // namespace game

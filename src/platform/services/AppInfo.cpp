@@ -1,0 +1,46 @@
+#include "platform/services/AppInfo.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace plat {
+
+Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
+    using R = Result<AppInfo>;
+    const std::string file = appJson.string();
+    std::ifstream in(appJson, std::ios::binary);
+    if (!in) return R::failure(file + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+
+    const auto json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return R::failure(file + ": not valid JSON");
+    if (!json.is_object()) return R::failure(file + ": expected a JSON object");
+    auto format = json.find("format");
+    if (format == json.end() || !format->is_number_integer() || format->get<long long>() != 1)
+        return R::failure(file + ": unknown format " + (format == json.end() ? "(missing)" : format->dump()) +
+                          ", expected \"format\": 1");
+
+    AppInfo info;
+    struct Field {
+        const char* name;
+        std::string AppInfo::*member;
+        bool required;
+    };
+    for (const Field& f : {Field{"identifier", &AppInfo::identifier, true},
+                           Field{"companyName", &AppInfo::companyName, true},
+                           Field{"deviceModel", &AppInfo::deviceModel, false},
+                           Field{"version", &AppInfo::version, false}}) {
+        auto it = json.find(f.name);
+        if (it == json.end()) {
+            if (f.required) return R::failure(file + ": missing string \"" + f.name + "\"");
+            continue;
+        }
+        if (!it->is_string()) return R::failure(file + ": \"" + f.name + "\" must be a string");
+        info.*f.member = it->get<std::string>();
+    }
+    return info;
+}
+
+}  // namespace plat

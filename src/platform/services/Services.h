@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+namespace plat {
+
+class SettingsStore;
+class Files;
+class Shell;
+class Analytics;
+struct AppInfo;
+class AudioMixer;
+
+// What the world is given from outside, so tests swap fakes without the game knowing.
+struct Services {
+    std::shared_ptr<SettingsStore> settings;
+    std::shared_ptr<Files> files;
+    std::shared_ptr<Shell> shell;
+    std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<AppInfo> app;
+    std::shared_ptr<AudioMixer> audio;
+};
+
+}  // namespace plat

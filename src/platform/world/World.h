@@ -1,0 +1,225 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
+#include "platform/world/Behaviour.h"
+#include "platform/world/Scene.h"
+#include "platform/world/SceneObject.h"
+#include "platform/world/Subsystem.h"
+
+namespace plat {
+
+struct WorldOptions {
+    double physicsStep = 1.0 / 64;  // seconds
+    int maxStepsPerFrame = 4;       // catch-up cap on the real clock
+    std::uint64_t seed = 1;
+};
+
+struct TweenState;
+
+// The running game: scenes, objects, the frame loop, routines, delayed calls,
+// tweens and the injected services. One per process at a time.
+//
+// Frame order: apply a requested scene load; advance the clock; sample input;
+// pending onStart; physics steps (onStart, onFixedUpdate, simulate, triggers,
+// routines waiting a step, deferred destroys); UI events; onUpdate; delayed
+// calls, routines, tweens, async work; animation; onLateUpdate; present;
+// end-of-frame routines, destroys, settings commit.
+class World {
+public:
+    World(Services services, std::unique_ptr<Clock> clock, WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static World* currentOrNull() noexcept;
+
+    void frame();
+    std::uint64_t frameCount() const noexcept { return frameCount_; }
+
+    // --- objects ---
+    // Into the scene being built, else under `parent`, else into the active scene.
+    SceneObject& createObject(std::string name, Transform* parent = nullptr);
+    // Deferred to the end of the current step or frame; a delay counts simulation time.
+    void destroy(Object& objectOrComponent, float delaySeconds = 0.f);
+    void destroyImmediate(Object& objectOrComponent);
+    void keepAcrossLoads(SceneObject& root);
+    // Active objects only, in creation order.
+    SceneObject* findObject(std::string_view name) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findFirst() const {
+        for (auto* c : components_)
+            if (c && !c->destroyed() && c->owner_ && c->owner_->activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findAll() const {
+        std::vector<T*> out;
+        for (auto* c : components_)
+            if (c && !c->destroyed() && c->owner_ && c->owner_->activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    // By path from a root of any loaded scene ("UI/HUD/Start"); inactive objects too.
+    SceneObject* findPath(std::string_view path) const;
+
+    // --- scenes ---
+    void requestLoad(std::string_view name, bool beside);
+    // Builds and commits a scene at once (tests, start-up). False with the reason logged.
+    bool loadNow(std::string_view name, bool beside = false);
+    bool setActiveScene(std::string_view name);
+    Scene* activeScene() const noexcept { return active_; }
+    Scene* findScene(std::string_view name) const;
+    const std::vector<std::unique_ptr<Scene>>& scenes() const noexcept { return scenes_; }
+    bool loadPending() const noexcept { return !loadQueue_.empty(); }
+
+    // --- time ---
+    float delta() const noexcept { return delta_; }
+    float fixedDelta() const noexcept { return static_cast<float>(options_.physicsStep); }
+    float unscaledDelta() const noexcept { return unscaledDelta_; }
+    double simTime() const noexcept { return simTime_; }
+    double realTime() const noexcept { return realTime_; }
+    float timeScale() const noexcept { return timeScale_; }
+    void setTimeScale(float s) noexcept { timeScale_ = s < 0 ? 0 : s; }
+    bool inPhysicsStep() const noexcept { return inPhysics_; }
+    Clock& clock() noexcept { return *clock_; }
+    const WorldOptions& options() const noexcept { return options_; }
+
+    // --- services and subsystems ---
+    Services& services() noexcept { return services_; }
+    template <class T>
+    T& addSubsystem(std::unique_ptr<T> s) {
+        T& ref = *s;
+        subsystems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* subsystem() const {
+        for (auto& s : subsystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    // Thread-safe: runs `fn` on the main thread in the async phase.
+    void post(std::function<void()> fn);
+
+    // --- callback boundaries ---
+    // Runs fn; a Fault is logged as "fault: <what> in <Type>.<op> on <path>",
+    // anything else as "error: ...". Returns false when it threw.
+    bool guard(const Component* c, std::string_view op, const std::function<void()>& fn);
+    static bool guardStatic(std::string_view where, const std::function<void()>& fn);
+    void callTriggerEnter(Behaviour& b, Collider& other);
+    void callTriggerStay(Behaviour& b, Collider& other);
+    void callTriggerExit(Behaviour& b, Collider& other);
+    void callAnimatorIK(Behaviour& b, int layer);
+
+    // --- tweens (see time/Tween.h) ---
+    void addTween(std::shared_ptr<TweenState> t);
+    int runningTweens() const noexcept { return static_cast<int>(tweens_.size()); }
+    int runningRoutines() const noexcept;
+
+    // internal, used by the world's own types
+    void registerComponent(Component& c);
+    void objectActivationChanged(SceneObject& o, bool nowActive);
+    void behaviourEnabledChanged(Behaviour& b);
+    void sceneOf(SceneObject& o, Scene* s);
+    RoutineId startRoutine(Behaviour& owner, Routine<> r, std::string_view name);
+    void stopRoutines(Behaviour& owner);
+    void scheduleCall(Behaviour& owner, std::function<void()> fn, float seconds, std::string_view name);
+    void parkRoutine(RoutineTask* task, std::coroutine_handle<> h, WaitKind kind, double seconds,
+                     std::function<bool()> ready);
+
+private:
+    void applyLoads();
+    bool buildAndCommit(const std::string& name, bool beside);
+    void unloadNonPersistent();
+    void activateNew(SceneObject& o);
+    void runStarts();
+    void physicsPhase();
+    void runDelayedCalls();
+    void runRoutines(WaitKind kind);
+    void runTweens();
+    void runAsync();
+    void processDestroys();
+    void processTimedDestroys();
+    void destroyNow(Object& o);
+    void destroyObjectTree(SceneObject& o);
+    void destroyComponent(Component& c, bool detach);
+    void compact();
+    void resume(const std::shared_ptr<RoutineTask>& t);
+    void createComponent(Component& c);
+    void enableComponent(Behaviour& b);
+    void disableComponent(Behaviour& b);
+
+    Services services_;
+    std::unique_ptr<Clock> clock_;
+    WorldOptions options_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    Scene* persistentScene_ = nullptr;
+    Scene* building_ = nullptr;
+    struct LoadRequest {
+        std::string name;
+        bool beside;
+    };
+    std::vector<LoadRequest> loadQueue_;
+
+    std::vector<Component*> components_;  // creation order; null when gone
+    std::vector<Behaviour*> behaviours_;  // creation order; null when gone
+    bool needsCompact_ = false;
+    std::uint64_t nextSerial_ = 1;
+
+    std::vector<std::shared_ptr<Object>> pendingDestroys_;
+    struct TimedDestroy {
+        std::weak_ptr<Object> target;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+
+    std::vector<std::shared_ptr<RoutineTask>> tasks_;
+    struct DelayedCall {
+        std::weak_ptr<Object> owner;
+        std::function<void()> fn;
+        double due;
+        std::string name;
+    };
+    std::vector<DelayedCall> calls_;
+    std::vector<std::shared_ptr<TweenState>> tweens_;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    std::uint64_t frameCount_ = 0;
+    float delta_ = 0, unscaledDelta_ = 0, frameDelta_ = 0;
+    double simTime_ = 0, realTime_ = 0, accumulator_ = 0;
+    float timeScale_ = 1;
+    bool inPhysics_ = false;
+    bool inFrame_ = false;
+    World* previous_ = nullptr;
+};
+
+// Free functions on the current world.
+SceneObject& createObject(std::string name, Transform* parent = nullptr);
+void destroy(Object& objectOrComponent, float delaySeconds = 0.f);
+void keepAcrossLoads(SceneObject& root);
+SceneObject* findObject(std::string_view name);
+std::vector<SceneObject*> findAllWithTag(std::string_view tag);
+template <class T>
+T* findFirst() {
+    return World::current().findFirst<T>();
+}
+
+}  // namespace plat

@@ -1,0 +1,19 @@
+#include "store/DatabaseManager.h"
+
+#include "frontend/ChoicemodeSelection.h"
+#include "platform/services/Settings.h"
+
+namespace game {
+using namespace plat;
+
+int DatabaseManager::GetCash() { return Settings::getInt(*cashPref); }
+void DatabaseManager::SetCash(int newCash) { Settings::setInt(*cashPref, Settings::getInt(*cashPref) + newCash); }
+void DatabaseManager::DeductCash(int newCash) { Settings::setInt(*cashPref, Settings::getInt(*cashPref) - newCash); }
+
+int DatabaseManager::GetLevelNo() { return Settings::getInt(*ChoicemodeSelection::choiceModeName + *_levelPref); }
+void DatabaseManager::SetLevelNo(int _levelNo, const std::string& mode) { Settings::setInt(mode + *_levelPref, _levelNo); }
+
+float DatabaseManager::GetSoundVal() { return Settings::getFloat(*soundPref); }
+void DatabaseManager::SetSoundVal(float soundVal) { Settings::setFloat(*soundPref, soundVal); }
+
+}  // namespace game

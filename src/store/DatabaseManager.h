@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/core/ProcessStatic.h"
+
+namespace game {
+
+// Accessors over the saved progress: cash, the level number of the current
+// mode, the master volume. Static only.
+class DatabaseManager {
+public:
+    DatabaseManager() = delete;
+
+    static inline plat::ProcessStatic<std::string> cashPref{"Cash"};
+    static inline plat::ProcessStatic<std::string> _levelPref{"C_LevelChoice"};
+    static inline plat::ProcessStatic<std::string> soundPref{"sound"};
+
+    static int GetCash();
+    // Adds: callers pass the amount earned (a negative amount subtracts).
+    static void SetCash(int newCash);
+    // No lower bound: callers check the price first.
+    static void DeductCash(int newCash);
+    // The level to play in the current mode (ChoicemodeSelection.choiceModeName).
+    static int GetLevelNo();
+    static void SetLevelNo(int _levelNo, const std::string& mode);
+    static float GetSoundVal();
+    static void SetSoundVal(float soundVal);
+};
+
+}  // namespace game
