@@ -62,7 +62,8 @@ Files::Files(fs::path dir) : dir_(std::move(dir)) {}
 
 Result<fs::path> Files::resolve(std::string_view name) const {
     using R = Result<fs::path>;
-    const std::string shown = "\"" + std::string(name.substr(0, name.find('\0'))) + "\"";
+    std::string shown = "\"";
+    shown.append(name.substr(0, name.find('\0'))).append("\"");
     if (name.empty()) return R::failure("empty file name");
     if (name.find('\0') != std::string_view::npos) return R::failure("file name " + shown + " contains a NUL");
     if (name.front() == '/') return R::failure("file name " + shown + " is absolute; names stay inside the data directory");
@@ -165,17 +166,19 @@ Status Files::remove(std::string_view name) {
 
 fs::path Files::defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return fs::path(xdg) / "groundbreak";
-    const char* home = std::getenv("HOME");
-    std::string homeDir = home && home[0] ? home : "";
-    if (homeDir.empty()) {
+    fs::path home;
+    if (const char* env = std::getenv("HOME"); env && env[0]) {
+        home = env;
+    } else {
         struct passwd pw {};
         struct passwd* found = nullptr;
         char buf[4096];
         if (::getpwuid_r(::getuid(), &pw, buf, sizeof buf, &found) == 0 && found && found->pw_dir)
-            homeDir = found->pw_dir;
+            home = found->pw_dir;
+        else
+            home = fs::path(".");
     }
-    if (homeDir.empty()) homeDir = ".";
-    return fs::path(homeDir) / ".local" / "share" / "groundbreak";
+    return home / ".local/share/groundbreak";
 }
 
 }  // namespace plat

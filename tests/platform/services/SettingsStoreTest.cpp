@@ -49,6 +49,13 @@ struct SqliteKind {
 
 std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
+// key("a", i), spelled so GCC 12 at -O2 raises no false -Wrestrict.
+std::string key(const char* prefix, int i) {
+    std::string k(prefix);
+    k += std::to_string(i);
+    return k;
+}
+
 }  // namespace
 
 template <class Kind>
@@ -112,15 +119,15 @@ TYPED_TEST(SettingsStoreTest, ValuesComeBackBitForBit) {
     const int ints[] = {0, 1, -1, 500, INT_MAX, INT_MIN};
     const float floats[] = {0.1f,    0.3f,    1.f / 3.f, -0.f,   1.f, FLT_MIN, std::numeric_limits<float>::denorm_min(),
                             FLT_MAX, -FLT_MAX, INFINITY, -INFINITY, 16777216.f};
-    for (int i = 0; i < static_cast<int>(std::size(ints)); ++i) this->store->setInt("i" + std::to_string(i), ints[i]);
+    for (int i = 0; i < static_cast<int>(std::size(ints)); ++i) this->store->setInt(key("i", i), ints[i]);
     for (int i = 0; i < static_cast<int>(std::size(floats)); ++i)
-        this->store->setFloat("f" + std::to_string(i), floats[i]);
+        this->store->setFloat(key("f", i), floats[i]);
     this->store->setFloat("nan", NAN);
     this->reopen();
     for (int i = 0; i < static_cast<int>(std::size(ints)); ++i)
-        EXPECT_EQ(this->store->getInt("i" + std::to_string(i)), ints[i]) << i;
+        EXPECT_EQ(this->store->getInt(key("i", i)), ints[i]) << i;
     for (int i = 0; i < static_cast<int>(std::size(floats)); ++i)
-        EXPECT_EQ(bits(this->store->getFloat("f" + std::to_string(i))), bits(floats[i])) << "float #" << i;
+        EXPECT_EQ(bits(this->store->getFloat(key("f", i))), bits(floats[i])) << "float #" << i;
     EXPECT_TRUE(std::isnan(this->store->getFloat("nan")));
 }
 
@@ -156,12 +163,12 @@ TYPED_TEST(SettingsStoreTest, ReadingAcrossKindsConverts) {
     const AsInt asInt[] = {{2.75f, 2},         {-2.75f, -2},     {0.999f, 0},       {3e9f, INT_MAX},
                            {-3e9f, INT_MIN},   {INFINITY, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 9}};
     for (int i = 0; i < static_cast<int>(std::size(asFloat)); ++i)
-        this->store->setInt("a" + std::to_string(i), asFloat[i].stored);
+        this->store->setInt(key("a", i), asFloat[i].stored);
     for (int i = 0; i < static_cast<int>(std::size(asInt)); ++i)
-        this->store->setFloat("b" + std::to_string(i), asInt[i].stored);
+        this->store->setFloat(key("b", i), asInt[i].stored);
     this->reopen();
     for (int i = 0; i < static_cast<int>(std::size(asFloat)); ++i)
-        EXPECT_EQ(this->store->getFloat("a" + std::to_string(i), 9.f), asFloat[i].read) << asFloat[i].stored;
+        EXPECT_EQ(this->store->getFloat(key("a", i), 9.f), asFloat[i].read) << asFloat[i].stored;
     for (int i = 0; i < static_cast<int>(std::size(asInt)); ++i)
-        EXPECT_EQ(this->store->getInt("b" + std::to_string(i), 9), asInt[i].read) << asInt[i].stored;
+        EXPECT_EQ(this->store->getInt(key("b", i), 9), asInt[i].read) << asInt[i].stored;
 }

@@ -54,7 +54,8 @@ struct Peek {
             std::string row;
             for (int c = 0; c < sqlite3_column_count(st); ++c) {
                 const unsigned char* t = sqlite3_column_text(st, c);
-                row += (c ? "|" : "") + std::string(t ? reinterpret_cast<const char*>(t) : "NULL");
+                if (c) row += '|';
+                row += t ? reinterpret_cast<const char*>(t) : "NULL";
             }
             out.push_back(row);
         }
@@ -175,7 +176,7 @@ TEST_F(SqliteSettingsStoreTest, SurvivesWriterKilledMidBurst) {
         auto& s = *r.value();
         for (int i = 1;; ++i) {
             s.setInt("counter", i);
-            s.setInt("k" + std::to_string(i % 100), i);
+            s.setInt(std::string("k").append(std::to_string(i % 100)), i);
             s.setFloat("f", static_cast<float>(i) * 0.5f);
             s.commit();
             if (i == 200 && ::write(pipeFds[1], "200\n", 4) != 4) _exit(4);
@@ -196,7 +197,7 @@ TEST_F(SqliteSettingsStoreTest, SurvivesWriterKilledMidBurst) {
     EXPECT_EQ(s->notice(), "");
     const int counter = s->getInt("counter");
     EXPECT_GE(counter, 200);
-    EXPECT_EQ(s->getInt("k" + std::to_string(counter % 100)), counter);
+    EXPECT_EQ(s->getInt(std::string("k").append(std::to_string(counter % 100))), counter);
     EXPECT_EQ(s->getFloat("f"), static_cast<float>(counter) * 0.5f);
     EXPECT_TRUE(asideFiles(dir.path).empty());
 }

@@ -1,0 +1,79 @@
+#include "platform/services/FileAnalytics.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace fs = std::filesystem;
+using Status = plat::Analytics::Status;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "gb-analytics-XXXXXX").string();
+        path = ::mkdtemp(t.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+}  // namespace
+
+TEST(FileAnalyticsTest, EachEventIsOneParseableJsonLine) {
+    TempDir tmp;
+    plat::Files files(tmp.path);
+    const std::string tricky = "say \"hi\" \\ then\nnew line\ttab";
+    {
+        plat::FileAnalytics analytics(files);
+        analytics.initialize();
+        analytics.progression(Status::Start, "Mode FirstModeLevel 3");
+        analytics.progression(Status::Complete, "Mode FirstModeLevel 3");
+        analytics.progression(Status::Fail, tricky);
+    }
+    plat::FileAnalytics(files).progression(Status::Start, "again");  // a later run appends
+
+    auto text = files.readText("analytics.jsonl");
+    ASSERT_TRUE(text.ok()) << text.error();
+    auto rows = lines(text.value());
+    ASSERT_EQ(rows.size(), 5u) << text.value();
+    EXPECT_EQ(rows[0], R"({"event":"initialize","seq":1})");
+    EXPECT_EQ(rows[1], R"({"event":"progression","status":"start","text":"Mode FirstModeLevel 3","seq":2})");
+    EXPECT_NE(rows[3].find(R"(say \"hi\" \\ then\nnew line\ttab)"), std::string::npos) << rows[3];
+
+    const char* status[] = {nullptr, "start", "complete", "fail", "start"};
+    const int seq[] = {1, 2, 3, 4, 1};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto j = nlohmann::json::parse(rows[i], nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << rows[i];
+        EXPECT_EQ(j["seq"], seq[i]);
+        if (status[i]) {
+            EXPECT_EQ(j["status"], status[i]);
+        }
+    }
+    EXPECT_EQ(nlohmann::json::parse(rows[3])["text"], tricky);
+}
+
+TEST(FileAnalyticsTest, AWriteThatFailsIsLoggedNotThrown) {
+    TempDir tmp;
+    fs::create_directory(tmp.path / "analytics.jsonl");  // a folder where the file should be
+    plat::Files files(tmp.path);
+    plat::Log::clear();
+    plat::FileAnalytics analytics(files);
+    EXPECT_NO_THROW(analytics.progression(Status::Start, "Mode FirstModeLevel 1"));
+    EXPECT_TRUE(plat::Log::contains("analytics: event not recorded"));
+}
