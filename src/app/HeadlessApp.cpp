@@ -12,11 +12,13 @@
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/data/ScriptRunner.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/Files.h"
 #include "platform/services/SqliteSettingsStore.h"
 #include "platform/services/SystemShell.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/world/World.h"
 
 namespace app {
@@ -81,6 +83,8 @@ int runHeadless(const AppOptions& o) {
     wo.physicsStep = dt;
     wo.seed = o.seed;
     plat::World world(services, std::make_unique<plat::FixedClock>(dt), wo);
+    plat::InputSystem::of(world);
+    plat::UiDriver::of(world);
 
     auto lib = plat::Assets::create(assets);
     plat::Assets::setCurrent(lib);

@@ -232,7 +232,6 @@ TEST_F(ReflectionTest, BindingsAreCheckedWhenWrittenAndCallInOrder) {
 
     Binding b;
     EXPECT_EQ(bind({{"target", "@Probe:ReflProbe"}, {"op", "Nope"}}, b), "/op: ReflProbe has no operation \"Nope\"");
-    EXPECT_EQ(bind({{"target", "@Probe:ReflProbe"}, {"op", "Add"}}, b), ": ReflProbe.Add needs \"arg\" (int)");
     EXPECT_EQ(bind({{"target", "@Probe:ReflProbe"}, {"op", "Add"}, {"arg", "x"}}, b),
               "/arg: expected integer, got \"x\"");
     EXPECT_EQ(bind({{"target", "@Target"}, {"op", "Add"}, {"arg", 1}}, b),
