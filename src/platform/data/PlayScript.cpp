@@ -153,7 +153,9 @@ Result<PlayScript> PlayScript::parse(std::string_view text) {
             }
             return true;
         };
-        auto args = [&](std::size_t from) { c.args.assign(tok.begin() + static_cast<long>(from), tok.end()); };
+        auto args = [&](std::size_t from) {
+            if (from < tok.size()) c.args.assign(tok.begin() + static_cast<long>(from), tok.end());
+        };
         auto arity = [&](std::size_t want, const char* usage) -> bool {
             if (n != want) {
                 err = std::string("expected ") + usage;

@@ -98,6 +98,8 @@ TEST_F(ScriptRunnerTest, BadScriptsAndMissingDataExitWithTwo) {
         {"expect Gauge.level == 0\n", "t.play:1: expect Gauge.level == 0: no live Gauge in the loaded scenes"},
         {"load Nowhere\n", "t.play:1: load Nowhere: scene \"Nowhere\" not found; staying in no scene"},
         {"jump 3\n", "t.play:1: unknown command \"jump\""},
+        {"key\n", "t.play:1: expected key down|up|tap KEY"},
+        {"ads\n", "t.play:1: expected ads next earned|skipped|failed|unavailable"},
         {"wait soon\n", "t.play:1: expected seconds, got \"soon\""},
         {"expect Gauge.level ~ 3\n", "t.play:1: unknown comparison \"~\" (== != < <= > >=)"},
         {"expect \"unterminated\n", "t.play:1: unterminated string"},
