@@ -153,7 +153,10 @@ SceneObject& World::createObject(std::string name, Transform* parent) {
 void World::registerComponent(Component& c) {
     c.serial_ = nextSerial_++;
     components_.push_back(&c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        behaviours_.push_back(b);
+        pendingStart_.push_back(b);
+    }
 }
 
 void World::createComponent(Component& c) {
@@ -327,6 +330,7 @@ void World::destroyComponent(Component& c, bool detach) {
         if (b->created_) guard(b, "onDestroy", [b] { b->onDestroy(); });
         stopRoutines(*b);
         nullOut(behaviours_, *b);
+        std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
     }
     c.onDetach();
     for (auto& s : subsystems_) s->objectDestroyed(c);
@@ -422,7 +426,10 @@ bool World::buildAndCommit(const std::string& name, bool beside) {
             for (auto& c : o->components_) {
                 c->destroyed_ = true;
                 nullOut(components_, *c);
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) nullOut(behaviours_, *b);
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                    nullOut(behaviours_, *b);
+                    std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+                }
             }
             o->destroyed_ = true;
         }
@@ -524,7 +531,7 @@ void World::runRoutines(WaitKind kind) {
     bool any = false;
     std::size_t n = tasks_.size();
     for (std::size_t i = 0; i < n && i < tasks_.size(); ++i) {
-        auto t = tasks_[i];
+        RoutineTask* t = tasks_[i].get();
         if (t->finished || t->cancelled) {
             any = true;
             continue;
@@ -551,7 +558,10 @@ void World::runRoutines(WaitKind kind) {
             case WaitKind::None:
                 break;
         }
-        if (due) resume(t);
+        if (due) {
+            auto keep = tasks_[i];  // resuming may start routines and grow tasks_
+            resume(keep);
+        }
         if (t->finished) any = true;
     }
     if (any) std::erase_if(tasks_, [](auto& t) { return t->finished || t->cancelled; });
@@ -650,15 +660,26 @@ void World::runAsync() {
 // --- the frame ---
 
 void World::runStarts() {
-    std::size_t n = behaviours_.size();
+    if (pendingStart_.empty()) return;
+    // Only behaviours that have not started are scanned; they stay listed until they can start.
+    std::size_t n = pendingStart_.size();
+    bool any = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || b->started_ || !b->created_ || !b->enabled_ || b->pendingDestroy_) continue;
+        Behaviour* b = pendingStart_[i];
+        if (!b || b->started_ || b->destroyed_) {
+            pendingStart_[i] = nullptr;
+            any = true;
+            continue;
+        }
+        if (!b->created_ || !b->enabled_ || b->pendingDestroy_) continue;
         SceneObject* o = b->owner_;
         if (!o || !o->activeInHierarchy_ || o->pendingDestroy_ || (o->scene_ && o->scene_->building_)) continue;
         b->started_ = true;
+        pendingStart_[i] = nullptr;
+        any = true;
         guard(b, "onStart", [b] { b->onStart(); });
     }
+    if (any) std::erase(pendingStart_, nullptr);
 }
 
 #define GB_DISPATCH(CALL, NAME)                                                                     \
