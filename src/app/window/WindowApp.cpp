@@ -12,6 +12,8 @@
 #include "app/window/SdlAudioMixer.h"
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/services/SettingsStore.h"
 
 namespace plat {
@@ -49,7 +51,10 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
     int code = 0;
     {
         World world(std::move(services), std::move(clock), o.world);
-        auto& ws = world.addSubsystem(std::make_unique<WindowSubsystem>(world, *window, renderer, mixer.get()));
+        auto& ws = world.addSubsystem(
+            std::make_unique<WindowSubsystem>(world, *window, renderer, mixer.get(), o.assetsDir));
+        InputSystem::of(world).addSource(ws.input());
+        UiDriver::of(world);
         ws.setFpsOverlay(o.fpsOverlay);
         if (setup && !setup(world)) return 1;
         if (!o.startScene.empty() && !world.loadNow(o.startScene)) return 1;

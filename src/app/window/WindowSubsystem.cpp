@@ -8,17 +8,26 @@
 
 #include "app/window/GameWindow.h"
 #include "app/window/SdlAudioMixer.h"
+#include "platform/input/InputSystem.h"
 #include "platform/world/World.h"
 
 namespace plat {
 
-WindowSubsystem::WindowSubsystem(World& world, GameWindow& window, SceneRenderer& renderer, SdlAudioMixer* mixer)
-    : world_(world), window_(window), renderer_(renderer), mixer_(mixer) {}
+WindowSubsystem::WindowSubsystem(World& world, GameWindow& window, SceneRenderer& renderer, SdlAudioMixer* mixer,
+                                 std::string assetsDir)
+    : world_(world),
+      window_(window),
+      renderer_(renderer),
+      mixer_(mixer),
+      input_(std::make_shared<SdlInputSource>(window.sdl())),
+      painter_(window, std::move(assetsDir)) {}
 
 void WindowSubsystem::sampleInput() {
+    if (auto* in = world_.subsystem<InputSystem>()) input_->applyCursor(in->cursorVisible, in->cursorLocked);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
+        input_->add(e);
         switch (e.type) {
             case SDL_QUIT: closeRequested_ = true; break;
             case SDL_WINDOWEVENT:
@@ -37,6 +46,7 @@ void WindowSubsystem::present() {
     window_.drawableSize(w, h);
     lastRender_ = renderer_.draw(world_, w, h);
     window_.beginUi();
+    painter_.draw(world_);
     if (fpsOverlay_) drawFpsOverlay();
     window_.endUi();
     if (!screenshotPath_.empty()) {

@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "app/window/FrameStats.h"
 #include "app/window/SceneRenderer.h"
+#include "app/window/SdlInputSource.h"
+#include "app/window/UiPainter.h"
 #include "platform/world/Subsystem.h"
 
 namespace plat {
@@ -16,7 +19,10 @@ class World;
 // the back buffer and swaps.
 class WindowSubsystem final : public Subsystem {
 public:
-    WindowSubsystem(World& world, GameWindow& window, SceneRenderer& renderer, SdlAudioMixer* mixer);
+    WindowSubsystem(World& world, GameWindow& window, SceneRenderer& renderer, SdlAudioMixer* mixer,
+                    std::string assetsDir);
+    // What the input system polls (register it after this subsystem, so events are pumped first).
+    std::shared_ptr<SdlInputSource> input() const { return input_; }
 
     void sampleInput() override;
     void present() override;
@@ -38,6 +44,8 @@ private:
     GameWindow& window_;
     SceneRenderer& renderer_;
     SdlAudioMixer* mixer_;
+    std::shared_ptr<SdlInputSource> input_;
+    UiPainter painter_;
     FrameStats stats_;
     RenderStats lastRender_;
     std::string screenshotPath_;

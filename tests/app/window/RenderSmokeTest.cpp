@@ -5,9 +5,17 @@
 #include <string>
 
 #include "app/window/WindowApp.h"
+#include <SDL.h>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
 
 namespace plat {
@@ -85,6 +93,93 @@ TEST(RenderSmokeTest, LitBoxOnAPlaneUnderTheSky) {
     // The ground: grass, green above red and blue.
     EXPECT_GT(ground.g, ground.r) << ground.r << "," << ground.g << "," << ground.b;
     EXPECT_GT(ground.g, ground.b + 20);
+}
+
+SceneObject& uiObject(World& w, const char* name, Transform& parent, const char* preset, Vec2 pos, Vec2 size) {
+    auto& o = w.createObject(name, &parent);
+    auto& rt = o.add<RectTransform>();
+    rt.setAnchorPreset(preset);
+    rt.anchoredPosition = pos;
+    rt.sizeDelta = size;
+    return o;
+}
+
+// The box scene with a HUD: a yellow play button bottom centre, a disabled
+// pause button top right, a counter panel top left and a crane slider.
+Status buildHud(World& w) {
+    if (auto s = buildBoxOnPlane(w); !s) return s;
+    auto& canvas = w.createObject("UI");
+    canvas.add<Canvas>();
+    auto& play = uiObject(w, "Play", canvas.transform(), "bottom-centre", {0, 60}, {240, 80});
+    play.add<Image>().colour = {0xF2 / 255.f, 0xB7 / 255.f, 0x05 / 255.f, 1};
+    play.add<Button>();
+    auto& label = uiObject(w, "Label", play.transform(), "stretch", {0, 0}, {0, 0});
+    auto& t = label.add<Text>();
+    t.text = "PLAY";
+    t.fontSize = 40;
+    t.colour = {0x1E / 255.f, 0x2A / 255.f, 0x38 / 255.f, 1};
+    auto& pause = uiObject(w, "Pause", canvas.transform(), "top-right", {-20, -20}, {64, 64});
+    pause.add<Image>().colour = {0x1E / 255.f, 0x2A / 255.f, 0x38 / 255.f, 0.85f};
+    pause.add<Button>().interactable = false;
+    auto& counter = uiObject(w, "Counter", canvas.transform(), "top-left", {20, -20}, {220, 64});
+    counter.add<Image>().colour = {0x1E / 255.f, 0x2A / 255.f, 0x38 / 255.f, 0.85f};
+    auto& ct = uiObject(w, "Text", counter.transform(), "stretch", {0, 0}, {0, 0}).add<Text>();
+    ct.text = "Loads 3 / 10";
+    ct.fontSize = 28;
+    auto& boom = uiObject(w, "Boom", canvas.transform(), "middle-right", {-30, 0}, {60, 260});
+    auto& sl = boom.add<Slider>();
+    sl.direction = Slider::Direction::BottomToTop;
+    sl.minValue = -1;
+    sl.setValueWithoutNotify(0.5f);
+    return success();
+}
+
+TEST(RenderSmokeTest, HudButtonIsDrawnAndTakesARealClick) {
+    Scenes::define("RenderHud", buildHud);
+    WindowOptions o;
+    o.screenshotPath = shotPath("gb-render-hud.png");
+    o.seconds = 0.1;
+    std::filesystem::remove(o.screenshotPath);
+    int clicks = 0;
+    ASSERT_EQ(runWindow(o, Services{},
+                        [&](World& w) {
+                            if (!w.loadNow("RenderHud")) return false;
+                            w.findPath("UI/Play")->get<Button>()->onClick.add([&] { ++clicks; });
+                            // Through SDL's queue, as a mouse would: the window's own input path.
+                            SDL_Event e{};
+                            e.type = SDL_MOUSEMOTION;
+                            e.motion.x = 640;
+                            e.motion.y = 620;
+                            SDL_PushEvent(&e);
+                            e = SDL_Event{};
+                            e.type = SDL_MOUSEBUTTONDOWN;
+                            e.button.button = SDL_BUTTON_LEFT;
+                            e.button.x = 640;
+                            e.button.y = 620;
+                            SDL_PushEvent(&e);
+                            e.type = SDL_MOUSEBUTTONUP;
+                            SDL_PushEvent(&e);
+                            return true;
+                        }),
+              0);
+    EXPECT_EQ(clicks, 1);
+
+    Png png(o.screenshotPath);
+    ASSERT_TRUE(png.ok());
+    // Play spans x 520..760, y 580..660 (reference = window size here).
+    Pixel button = png.at(535, 600);
+    EXPECT_GT(button.r, 200) << button.r << "," << button.g << "," << button.b;
+    EXPECT_GT(button.g, 150);
+    EXPECT_LT(button.b, 60);
+    int dark = 0;  // the label's dark letters inside the button
+    for (int y = 595; y < 645; ++y)
+        for (int x = 580; x < 700; ++x)
+            if (Pixel p = png.at(x, y); p.r < 80 && p.g < 80) ++dark;
+    EXPECT_GT(dark, 150);
+    // The counter panel top left is dark blue over the sky.
+    Pixel panel = png.at(30, 30);
+    EXPECT_LT(panel.r, 80) << panel.r << "," << panel.g << "," << panel.b;
+    EXPECT_LT(panel.b, 110);
 }
 
 }  // namespace
