@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace plat {
 namespace {
@@ -76,6 +77,22 @@ TEST(AudioRecipeTest, MelodyRestsAreSilentAndNotesRepeat) {
     EXPECT_EQ(energy(4000, 8000), 0.f);   // rest
     EXPECT_GT(energy(8400, 11600), 0.5f); // the pattern again
     EXPECT_NEAR(rises(s, 8000, 12000), 220, 2);
+}
+
+TEST(AudioRecipeTest, ShippedRecipesLoadAndGiveTheirLength) {
+    std::string assets = GB_SOURCE_ASSETS;
+    int n = 0;
+    for (auto& f : std::filesystem::directory_iterator(assets + "/audio")) {
+        if (f.path().extension() != ".json") continue;
+        ++n;
+        auto clip = loadAudioClip(assets, f.path().stem().string());
+        ASSERT_TRUE(clip.ok()) << clip.error();
+        auto r = readAudioRecipe(assets, f.path().stem().string());
+        EXPECT_EQ(clip.value()->length, r->length);
+        EXPECT_FALSE(r->voices.empty()) << f.path();
+    }
+    EXPECT_GE(n, 5);
+    EXPECT_FALSE(loadAudioClip(assets, "no-such-sound").ok());
 }
 
 }  // namespace
