@@ -74,7 +74,7 @@ std::vector<std::array<float, 4>> arc(float cy, float r, float fromDeg, float to
 
 PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape) {
     Builder b;
-    constexpr int kSeg = 24;
+    constexpr int kSeg = 20;  // around; enough for round wheels at greybox distances
     switch (shape) {
         case PrimitiveShape::Box: {
             const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -87,15 +87,15 @@ PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape) {
                 }
             break;
         }
-        case PrimitiveShape::Sphere: b.lathe(arc(0, 0.5f, -90, 90, 16), kSeg); break;
+        case PrimitiveShape::Sphere: b.lathe(arc(0, 0.5f, -90, 90, 12), kSeg); break;
         case PrimitiveShape::Cylinder:
             b.lathe({{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}}, kSeg);
             b.disc(1, 0.5f, 1, kSeg);
             b.disc(-1, 0.5f, -1, kSeg);
             break;
         case PrimitiveShape::Capsule: {
-            auto profile = arc(-0.5f, 0.5f, -90, 0, 8);
-            auto top = arc(0.5f, 0.5f, 0, 90, 8);
+            auto profile = arc(-0.5f, 0.5f, -90, 0, 6);
+            auto top = arc(0.5f, 0.5f, 0, 90, 6);
             profile.insert(profile.end(), top.begin(), top.end());
             b.lathe(profile, kSeg);
             break;

@@ -71,12 +71,9 @@ float shadow(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.002 * (1.0 - abs(dot(n, uLightDir)));
-    float s = 0.0;
-    s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
-    s += texture(uShadow, vec3(p.xy + vec2( 0.5, -0.5) * uShadowTexel, p.z - bias));
-    s += texture(uShadow, vec3(p.xy + vec2(-0.5,  0.5) * uShadowTexel, p.z - bias));
-    s += texture(uShadow, vec3(p.xy + vec2( 0.5,  0.5) * uShadowTexel, p.z - bias));
-    return s * 0.25;
+    // One lookup: linear filtering of a depth-compare texture already blends
+    // the 2×2 nearest results, which softens the edge enough at this size.
+    return texture(uShadow, vec3(p.xy, p.z - bias));
 }
 void main() {
     vec3 n = normalize(vNormal);
@@ -369,7 +366,11 @@ void SceneRenderer::shadowPass(const View& main, Vec3 dir, RenderStats& stats) {
     glDepthMask(GL_TRUE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
-    glDisable(GL_CULL_FACE);  // planes and open shapes must still cast
+    // Only faces towards the sun: half the triangles, which is what the
+    // software rasteriser pays for (a plane faces up, so it still casts).
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     depth_.use();
     glUniformMatrix4fv(depth_.uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
     for (int s = 0; s < 6; ++s) {

@@ -35,6 +35,7 @@ public:
     bool screenshotOk() const noexcept { return screenshotOk_; }
     void setFpsOverlay(bool on) noexcept { fpsOverlay_ = on; }
     FrameStats& frameStats() noexcept { return stats_; }
+    SceneRenderer& renderer() noexcept { return renderer_; }
     const RenderStats& lastRender() const noexcept { return lastRender_; }
 
 private:
