@@ -7,8 +7,8 @@
 
 namespace plat {
 
-// Queries against the current world's simulation, as it stands after the
-// last step plus bodies and colliders moved since (their Transforms are read).
+// Queries against the current world's simulation as it stood after the last
+// physics step: colliders added or moved since are seen from the next step.
 namespace Physics {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();

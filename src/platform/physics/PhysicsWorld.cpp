@@ -7,6 +7,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -45,6 +46,11 @@ struct ColliderNative {
     btTransform lastPose = btTransform::getIdentity();
     Vec3 scale{1, 1, 1};
     Transform* parent = nullptr;
+    // A root object's local pose when its world pose was last taken (skips the maths when unchanged).
+    Vec3 rootPos{};
+    Quat rootRot{};
+    bool rootPoseValid = false;
+    Vec3 offset{};  // shape centre from the object's origin, after scale
     bool trigger = false;
     int layer = 0;
     std::uint64_t content = 0;
@@ -272,8 +278,10 @@ struct PhysicsWorld::Impl {
         for (auto* c : colliders) {
             if (!c) continue;
             auto& n = *c->native_;
-            ColliderShape s = c->shape();
-            bool want = liveCollider(c) && s.kind != ColliderShape::Kind::None;
+            bool fresh = c->dirty_ || !n.wanted;
+            ColliderShape s;
+            if (fresh) s = c->shape();
+            bool want = liveCollider(c) && (fresh ? s.kind : n.kind) != ColliderShape::Kind::None;
             auto* parent = want ? c->transform().parent() : nullptr;
             if (want && (structureChanged || parent != n.parent)) {
                 n.parent = parent;
@@ -310,13 +318,13 @@ struct PhysicsWorld::Impl {
             Vec3 scale = c->transform().lossyScale();
             int layer = (n.body && !c->isTrigger()) ? n.body->rb->object().layer() : c->object().layer();
             std::uint64_t content = c->contentVersion();
-            bool rebuild = c->dirty_ || n.trigger != c->isTrigger() || !(scale == n.scale) || layer != n.layer ||
-                           n.kind != s.kind;
+            bool rebuild = c->dirty_ || n.trigger != c->isTrigger() || !(scale == n.scale) || layer != n.layer;
             if (content != n.content) {
                 n.content = content;
                 wakeAround(n);
             }
             if (!rebuild) continue;
+            if (!fresh) s = c->shape();
             c->dirty_ = false;
             bool wasMember = n.member;
             dropColliderObject(n);
@@ -324,6 +332,7 @@ struct PhysicsWorld::Impl {
             n.layer = layer;
             n.trigger = c->isTrigger();
             n.kind = s.kind;
+            n.offset = centreOffset(s, scale);
             if (n.shape) retired.push_back(std::move(n.shape));
             n.shape = makeShape(s, scale);
             n.member = n.body && !n.trigger && s.kind != ColliderShape::Kind::Wheel;
@@ -350,7 +359,8 @@ struct PhysicsWorld::Impl {
             flags |= n.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
             co->setCollisionFlags(flags);
             co->setFriction(0.6f);
-            n.lastPose = colliderPose(*c, s, scale);
+            n.lastPose = colliderPose(*c, n.offset);
+            n.rootPoseValid = false;
             co->setWorldTransform(n.lastPose);
             co->setActivationState(n.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
             dynamics.addCollisionObject(co.get());
@@ -369,10 +379,10 @@ struct PhysicsWorld::Impl {
             if (j && !j->native_) makeJoint(*j);
     }
 
-    btTransform colliderPose(Collider& c, const ColliderShape& s, Vec3 scale) {
+    static btTransform colliderPose(Collider& c, Vec3 offset) {
         btTransform t = poseOf(c.transform());
-        btTransform off(btQuaternion::getIdentity(), bt(centreOffset(s, scale)));
-        return t * off;
+        t.setOrigin(t * bt(offset));
+        return t;
     }
 
     void buildBody(RigidBody& rb) {
@@ -400,10 +410,7 @@ struct PhysicsWorld::Impl {
         }
         btTransform bodyPose = poseOf(rb.transform());
         btTransform inv = bodyPose.inverse();
-        for (auto* n : bn.members) {
-            ColliderShape s = n->collider->shape();
-            n->localToBody = inv * colliderPose(*n->collider, s, n->scale);
-        }
+        for (auto* n : bn.members) n->localToBody = inv * colliderPose(*n->collider, n->offset);
         btCollisionShape* shape = nullptr;
         bn.compound = false;
         auto identity = [](const btTransform& t) {
@@ -442,10 +449,8 @@ struct PhysicsWorld::Impl {
         bn.entry.hasShape = !bn.members.empty();
         bn.entry.layer = rb.object().layer();
         body->setUserPointer(&bn.entry);
-        if (rb.kinematic_) {
-            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body->setActivationState(DISABLE_DEACTIVATION);
-        }
+        if (rb.kinematic_) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        if (rb.kinematic_ || !rb.sleepAllowed_) body->setActivationState(DISABLE_DEACTIVATION);
         if (!rb.gravity_) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         applyConstraints(rb);
         dynamics.addRigidBody(body);
@@ -583,7 +588,20 @@ struct PhysicsWorld::Impl {
             if (!c) continue;
             auto& n = *c->native_;
             if (!n.object) continue;
-            btTransform pose = colliderPose(*c, c->shape(), n.scale);
+            auto& t = c->transform();
+            if (!t.parent()) {
+                Vec3 lp = t.localPosition();
+                Quat lr = t.localRotation();
+                if (n.rootPoseValid && lp.x == n.rootPos.x && lp.y == n.rootPos.y && lp.z == n.rootPos.z &&
+                    lr.x == n.rootRot.x && lr.y == n.rootRot.y && lr.z == n.rootRot.z && lr.w == n.rootRot.w)
+                    continue;
+                n.rootPos = lp;
+                n.rootRot = lr;
+                n.rootPoseValid = true;
+            } else {
+                n.rootPoseValid = false;
+            }
+            btTransform pose = colliderPose(*c, n.offset);
             if (pose == n.lastPose) continue;
             n.lastPose = pose;
             n.object->setWorldTransform(pose);
@@ -670,12 +688,10 @@ struct PhysicsWorld::Impl {
             if (targets[1] == targets[0]) targets[1] = nullptr;
             for (auto* o : targets) {
                 if (!o) continue;
-                auto comps = o->components();
-                for (auto& comp : comps) {
+                for (auto& keep : listeners(*o)) {
                     if (!alive(p.a) || !alive(p.b)) return;
-                    if (comp->destroyed()) continue;
-                    auto* b = dynamic_cast<Behaviour*>(comp.get());
-                    if (!b || dynamic_cast<Collider*>(b)) continue;
+                    Behaviour* b = keep.get();
+                    if (b->destroyed()) continue;
                     Collider& oc = *other->collider;
                     if (call == Call::Enter)
                         world.callTriggerEnter(*b, oc);
@@ -692,7 +708,20 @@ struct PhysicsWorld::Impl {
         side(p.b, p.a);
     }
 
+    // The behaviours (not colliders) on an object, gathered once per dispatch.
+    std::unordered_map<SceneObject*, std::vector<std::shared_ptr<Behaviour>>> listenerCache;
+    const std::vector<std::shared_ptr<Behaviour>>& listeners(SceneObject& o) {
+        auto [it, made] = listenerCache.try_emplace(&o);
+        if (made)
+            for (auto& comp : o.components()) {
+                if (comp->destroyed() || dynamic_cast<Collider*>(comp.get())) continue;
+                if (auto b = std::dynamic_pointer_cast<Behaviour>(comp)) it->second.push_back(std::move(b));
+            }
+        return it->second;
+    }
+
     void dispatchTriggers() {
+        listenerCache.clear();
         collectPairs();
         // Both lists are sorted: walk them together.
         std::vector<Pair> left, entered, stayed;
@@ -714,6 +743,7 @@ struct PhysicsWorld::Impl {
         for (auto& p : left) deliver(p, Call::Exit);
         for (auto& p : entered) deliver(p, Call::Enter);
         for (auto& p : stayed) deliver(p, Call::Stay);
+        listenerCache.clear();
         graveyard.clear();
     }
 
@@ -984,8 +1014,6 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float m
                            bool hitTriggers) {
     Vec3 dir = direction.normalized();
     if (dir.sqrLength() == 0.f || !(maxDistance > 0.f)) return false;
-    impl_->sync();
-    impl_->syncPoses();
     float dist = std::min(maxDistance, 1e5f);
     btVector3 from = bt(origin), to = bt(origin + dir * dist);
 
@@ -1032,8 +1060,6 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float m
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, LayerMask mask, bool hitTriggers) {
-    impl_->sync();
-    impl_->syncPoses();
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

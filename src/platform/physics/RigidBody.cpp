@@ -36,6 +36,12 @@ void RigidBody::setGravity(bool on) {
     dirty_ = true;
 }
 
+void RigidBody::setSleepAllowed(bool on) {
+    if (on == sleepAllowed_) return;
+    sleepAllowed_ = on;
+    dirty_ = true;
+}
+
 void RigidBody::setConstraints(std::uint32_t c) {
     if (c == constraints_) return;
     constraints_ = c;

@@ -82,6 +82,9 @@ public:
 
     bool isSleeping() const;
     void wakeUp();
+    // A body that may never sleep (a vehicle chassis, a benchmark pile).
+    bool sleepAllowed() const noexcept { return sleepAllowed_; }
+    void setSleepAllowed(bool on);
 
     std::string typeName() const override { return "RigidBody"; }
 
@@ -92,6 +95,7 @@ private:
     float mass_ = 1.f;
     bool kinematic_ = false;
     bool gravity_ = true;
+    bool sleepAllowed_ = true;
     std::uint32_t constraints_ = None;
     float drag_ = 0.f, angularDrag_ = 0.05f;
     Interpolation interpolation_ = Interpolation::None;
