@@ -549,9 +549,10 @@ struct PhysicsWorld::Impl {
             auto& bn = *rb->native_;
             for (int i = 0; i < static_cast<int>(bn.wheels.size()); ++i) {
                 auto* w = bn.wheels[static_cast<std::size_t>(i)];
+                // Read contact first: updating the wheel's transform clears it.
+                w->grounded_ = bn.vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact;
                 bn.vehicle->updateWheelTransform(i, true);
                 const auto& info = bn.vehicle->getWheelInfo(i);
-                w->grounded_ = info.m_raycastInfo.m_isInContact;
                 w->pose_ = vec(info.m_worldTransform.getOrigin());
                 w->rot_ = quat(info.m_worldTransform.getRotation());
                 w->rpm_ = dt > 0 ? info.m_deltaRotation / dt * 60.f / 6.2831853f : 0.f;
