@@ -2,6 +2,11 @@
 #include "platform/core/ProcessStatic.h"
 #include "platform/world/Behaviour.h"
 
+namespace plat {
+template <class T>
+class Schema;
+}  // namespace plat
+
 namespace game {
 
 // Vehicle index of a level: indexes the garage, "Vehicle<n>Status" and the level's vehicle slots.
@@ -23,6 +28,8 @@ enum class VehicleType {
 
 class ProController : public plat::Behaviour {
 public:
+    static void describe(plat::Schema<ProController>& s);
+
     // Vehicle index of the confirmed level.
     static inline plat::ProcessStatic<int> PreviousNum{0};
 
