@@ -138,7 +138,9 @@ void MainMenuScript::onStart() {
 
 void MainMenuScript::SetAgeText() {
     float v = ageSlider->value();
-    AgeText->text = v >= 65 ? "65+" : formatNumber(v, true);
+    // Ages are whole numbers on the slider; a fractional value keeps its decimals.
+    const bool whole = v == static_cast<float>(static_cast<long long>(v));
+    AgeText->text = v >= 65 ? "65+" : whole ? std::to_string(static_cast<long long>(v)) : formatNumber(v, true);
     if (v > 0) OkBtnAgeSelector->interactable = true;
 }
 

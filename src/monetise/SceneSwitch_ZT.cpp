@@ -14,14 +14,14 @@ void SceneSwitch_ZT::onStart() {
         analytics->initialize();
     else
         log("SceneSwitch_ZT: no analytics service");
-    callLater(&SceneSwitch_ZT::LoadMainMenu, static_cast<float>(time), "LoadMainMenu");
+    scheduleCall([] { LoadMainMenu(); }, static_cast<float>(time), "LoadMainMenu");
 }
 
 void SceneSwitch_ZT::LoadMainMenu() { Scenes::load("MainMenu"); }
 
 void SceneSwitch_ZT::describe(Schema<SceneSwitch_ZT>& s) {
     s.field("time", &SceneSwitch_ZT::time);
-    s.op("LoadMainMenu", &SceneSwitch_ZT::LoadMainMenu);
+    s.staticOp("LoadMainMenu", &SceneSwitch_ZT::LoadMainMenu);
 }
 GB_COMPONENT(SceneSwitch_ZT);
 

@@ -18,7 +18,8 @@ public:
 
     int time = 0;  // seconds before the switch
 
-    void LoadMainMenu();
+    // Loads "MainMenu" (also the home control of screens without a menu script).
+    static void LoadMainMenu();
 
     std::string typeName() const override { return "SceneSwitch_ZT"; }
 

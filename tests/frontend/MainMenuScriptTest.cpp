@@ -112,7 +112,7 @@ TEST(MainMenuScriptTest, AgeSliderLabelAndConfirm) {
     m.menu->SetAgeText();  // slider at 0: the confirm control stays disabled
     EXPECT_EQ(m.ageText->text, "0");
     EXPECT_FALSE(m.ageOk->interactable);
-    for (auto c : {Case{12, "12"}, Case{64, "64"}, Case{65, "65+"}, Case{90, "65+"}, Case{3, "3"}}) {
+    for (auto c : {Case{12, "12"}, Case{30, "30"}, Case{64, "64"}, Case{65, "65+"}, Case{90, "65+"}, Case{3, "3"}}) {
         m.age->setValue(c.value);
         m.menu->SetAgeText();
         EXPECT_EQ(m.ageText->text, c.label) << c.value;
