@@ -24,6 +24,7 @@ const char* AppOptions::usage() {
            "  --assets DIR        game data folder (default $GB_ASSETS, else the source tree's assets/)\n"
            "  --scene NAME        start in this scene\n"
            "  --seconds S         stop after S seconds of clock time\n"
+           "  --screenshot FILE   window: render --seconds S of game time, save a PNG, quit\n"
            "  --help              this text\n";
 }
 
@@ -50,6 +51,8 @@ plat::Result<AppOptions> AppOptions::parse(int argc, char** argv) {
             if (!value(o.dataDir)) return R::failure("--data-dir needs a DIR");
         } else if (a == "--assets") {
             if (!value(o.assets)) return R::failure("--assets needs a DIR");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return R::failure("--screenshot needs a FILE");
         } else if (a == "--scene") {
             if (!value(o.scene)) return R::failure("--scene needs a NAME");
         } else if (a == "--fixed-dt" || a == "--seconds") {

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string assets;        // "" -> $GB_ASSETS, else the source tree's assets/
     std::string scene;         // start here instead of app.json's startScene
     std::optional<double> seconds;  // stop after this much clock time
+    std::string screenshot;    // window: with --seconds, save a PNG of the last frame and quit
 
     static plat::Result<AppOptions> parse(int argc, char** argv);
     static const char* usage();
