@@ -1,9 +1,8 @@
-// Reflection of the transform and the render-side components for scene files.
+// Reflection of the render-side components for scene files.
 #include "platform/core/Reflection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/world/SceneObject.h"
 
 namespace plat {
 namespace {
@@ -18,9 +17,6 @@ const bool registered = [] {
     registerEnum<Camera::Clear>(
         {{"Sky", Camera::Clear::Sky}, {"SolidColor", Camera::Clear::SolidColor}, {"DepthOnly", Camera::Clear::DepthOnly}});
 
-    Reflection::registerComponent<Transform>("Transform", [](Schema<Transform>& s) {
-        s.op("SetActive", &Transform::setObjectActive);
-    });
     Reflection::registerComponent<MeshRenderer>("MeshRenderer", [](Schema<MeshRenderer>& s) {
         s.field("shape", &MeshRenderer::shape);
         s.field("color", &MeshRenderer::color);
