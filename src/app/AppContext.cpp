@@ -60,6 +60,7 @@ plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
     c.library = plat::Assets::create(c.assets);
     plat::Assets::setCurrent(c.library);
     plat::SceneLoader::install(c.library);
+    c.library->layers();  // names for scene files, collision groups and ray masks
     c.startScene = o.scene.empty() ? c.info.startScene : o.scene;
     return R(std::move(c));
 }

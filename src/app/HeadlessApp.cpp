@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/ScriptRunner.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Shell.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/world/World.h"
@@ -33,6 +34,7 @@ int runHeadless(const AppOptions& o) {
     wo.seed = o.seed;
     plat::World world(services, std::make_unique<plat::FixedClock>(dt), wo);
     plat::InputSystem::of(world);
+    plat::PhysicsWorld::of(world);
     plat::UiDriver::of(world);
 
     if (!o.script.empty()) {

@@ -13,6 +13,7 @@
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/services/SettingsStore.h"
 
@@ -54,6 +55,7 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
         auto& ws = world.addSubsystem(
             std::make_unique<WindowSubsystem>(world, *window, renderer, mixer.get(), o.assetsDir));
         InputSystem::of(world).addSource(ws.input());
+        PhysicsWorld::of(world);
         UiDriver::of(world);
         ws.setFpsOverlay(o.fpsOverlay);
         if (setup && !setup(world)) return 1;

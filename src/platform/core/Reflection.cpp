@@ -32,8 +32,20 @@ std::string formatNumber(double v, bool isFloat) {
         return buf;
     }
     float f = static_cast<float>(v);
+    double d = static_cast<double>(f);
+    // Plain decimals in the range people read (30, not 3e+01); exponents only far outside it.
+    if (std::fabs(d) < 1e9 && (d == 0 || std::fabs(d) >= 1e-4)) {
+        if (d == std::trunc(d)) {
+            std::snprintf(buf, sizeof buf, "%.0f", d);
+            return buf;
+        }
+        for (int prec = 1; prec <= 12; ++prec) {
+            std::snprintf(buf, sizeof buf, "%.*f", prec, d);
+            if (std::strtof(buf, nullptr) == f) return buf;
+        }
+    }
     for (int prec = 1; prec <= 9; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, static_cast<double>(f));
+        std::snprintf(buf, sizeof buf, "%.*g", prec, d);
         if (std::strtof(buf, nullptr) == f) return buf;
     }
     return buf;

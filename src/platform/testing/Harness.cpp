@@ -4,6 +4,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/ProcessStatic.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiDriver.h"
 
 namespace plat::testing {
 namespace {
@@ -31,6 +34,10 @@ Harness::Harness(Options o) {
     clock_ = clock.get();
     o.world.physicsStep = o.world.physicsStep > 0 ? o.world.physicsStep : o.frame;
     world_ = std::make_unique<World>(std::move(s), std::move(clock), o.world);
+    // The same engine parts the program runs with.
+    InputSystem::of(*world_);
+    PhysicsWorld::of(*world_);
+    UiDriver::of(*world_);
 }
 
 Harness::~Harness() {

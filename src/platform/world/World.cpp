@@ -333,7 +333,7 @@ void World::destroyComponent(Component& c, bool detach) {
         std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
     }
     c.onDetach();
-    for (auto& s : subsystems_) s->objectDestroyed(c);
+    eachSubsystem([&](Subsystem& s) { s.objectDestroyed(c); });
     c.destroyed_ = true;
     c.pendingDestroy_ = true;
     nullOut(components_, c);
@@ -446,7 +446,7 @@ bool World::buildAndCommit(const std::string& name, bool beside) {
     auto objs = raw->objects_;
     for (auto& o : objs)
         if (!o->destroyed_ && o->activeInHierarchy_) objectActivationChanged(*o, true);
-    for (auto& s : subsystems_) s->sceneLoaded();
+    eachSubsystem([&](Subsystem& s) { s.sceneLoaded(); });
     return true;
 }
 
@@ -654,7 +654,7 @@ void World::runAsync() {
         work.swap(posted_);
     }
     for (auto& w : work) guardStatic("async work", w);
-    for (auto& s : subsystems_) guardStatic("async work", [&] { s->asyncWork(); });
+    eachSubsystem([&](Subsystem& s) { guardStatic("async work", [&] { s.asyncWork(); }); });
 }
 
 // --- the frame ---
@@ -709,8 +709,8 @@ void World::physicsPhase() {
         delta_ = static_cast<float>(step);
         runStarts();
         GB_DISPATCH(onFixedUpdate, "onFixedUpdate");
-        for (auto& s : subsystems_) s->physicsStep(static_cast<float>(step));
-        for (auto& s : subsystems_) s->afterPhysicsStep(static_cast<float>(step));
+        eachSubsystem([&](Subsystem& s) { s.physicsStep(static_cast<float>(step)); });
+        eachSubsystem([&](Subsystem& s) { s.afterPhysicsStep(static_cast<float>(step)); });
         runRoutines(WaitKind::PhysicsStep);
         processDestroys();
         inPhysics_ = false;
@@ -737,13 +737,13 @@ void World::frame() {
     simTime_ += frameDelta_;
     realTime_ += raw;
     // 3. input
-    for (auto& s : subsystems_) s->sampleInput();
+    eachSubsystem([&](Subsystem& s) { s.sampleInput(); });
     // 4. first frames
     runStarts();
     // 5. physics
     physicsPhase();
     // 6. UI events
-    for (auto& s : subsystems_) s->uiEvents();
+    eachSubsystem([&](Subsystem& s) { s.uiEvents(); });
     // 7. per frame
     GB_DISPATCH(onUpdate, "onUpdate");
     // 8. delayed calls, routines, tweens, async work (all frozen at time scale 0 but async)
@@ -755,17 +755,17 @@ void World::frame() {
     }
     runAsync();
     // 9. animation
-    for (auto& s : subsystems_) s->animate();
+    eachSubsystem([&](Subsystem& s) { s.animate(); });
     // 10. late
     GB_DISPATCH(onLateUpdate, "onLateUpdate");
     // 11. present
-    for (auto& s : subsystems_) s->present();
+    eachSubsystem([&](Subsystem& s) { s.present(); });
     // 12. end of frame
     if (timeScale_ > 0.f) runRoutines(WaitKind::EndOfFrame);
     processDestroys();
     processTimedDestroys();
     processDestroys();
-    for (auto& s : subsystems_) s->endOfFrame();
+    eachSubsystem([&](Subsystem& s) { s.endOfFrame(); });
     compact();
     if (services_.settings) services_.settings->commit();
 

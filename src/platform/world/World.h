@@ -142,6 +142,11 @@ public:
                      std::function<bool()> ready);
 
 private:
+    // Index-based: a subsystem may be added while another one's hook runs.
+    template <class F>
+    void eachSubsystem(F&& f) {
+        for (std::size_t i = 0; i < subsystems_.size(); ++i) f(*subsystems_[i]);
+    }
     void applyLoads();
     bool buildAndCommit(const std::string& name, bool beside);
     void unloadNonPersistent();

@@ -253,3 +253,14 @@ TEST_F(ReflectionTest, FirstLivePrefersActiveObjects) {
 }
 
 }  // namespace
+
+TEST(ReflectionFormatTest, NumbersReadAsPeopleWriteThem) {
+    struct Case {
+        double v;
+        bool isFloat;
+        const char* text;
+    };
+    for (auto c : {Case{30, true, "30"}, Case{0.1, true, "0.1"}, Case{2125, true, "2125"}, Case{-0.5, true, "-0.5"},
+                   Case{474.4, true, "474.4"}, Case{1e12, true, "1e+12"}, Case{7, false, "7"}, Case{0, true, "0"}})
+        EXPECT_EQ(plat::formatNumber(c.v, c.isFloat), c.text) << c.v;
+}
