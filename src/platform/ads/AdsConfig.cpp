@@ -25,7 +25,7 @@ Result<AdsConfig> AdsConfig::fromJson(const Json& j, std::string_view file) {
     auto seconds = [&](const char* key, double& out) -> std::string {
         if (!j.contains(key)) return {};
         const Json& v = j[key];
-        if (!v.is_number() || v.get<double>() < 0) return f + ": /" + key + expected(" seconds (0 or more)", v);
+        if (!v.is_number() || v.get<double>() < 0) return f + ": /" + key + expected("seconds (0 or more)", v);
         out = v.get<double>();
         return {};
     };
