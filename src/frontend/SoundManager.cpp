@@ -1,6 +1,8 @@
 #include "frontend/SoundManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/data/Assets.h"
 #include "platform/services/Settings.h"
 #include "platform/world/World.h"
 
@@ -45,4 +47,31 @@ void SoundManager::CraneSoundFun() {
 
 void SoundManager::PlantsSound() { audioSource->playOneShot(PlantsClip); }
 
+}  // namespace game
+
+// --- reflection ---
+namespace game {
+void SoundManager::describe(plat::Schema<SoundManager>& s) {
+    s.staticField("_instance", &_instance);
+    s.field("audioSource", &SoundManager::audioSource);
+    s.field("MainMenuSound", &SoundManager::MainMenuSound);
+    s.field("DrillSound", &SoundManager::DrillSound);
+    s.field("CutterSound", &SoundManager::CutterSound);
+    s.field("TreeCutter", &SoundManager::TreeCutter);
+    s.field("CraneSound", &SoundManager::CraneSound);
+    s.field("Nos", &SoundManager::Nos);
+    s.field("failedClip", &SoundManager::failedClip);
+    s.field("pausedClip", &SoundManager::pausedClip);
+    s.field("completeClip", &SoundManager::completeClip);
+    s.field("PlantsClip", &SoundManager::PlantsClip);
+    s.field("ConnectHuk", &SoundManager::ConnectHuk);
+    s.field("purchaseSound", &SoundManager::purchaseSound);
+    s.field("ButtonSound", &SoundManager::ButtonSound);
+    s.op("PlayButtonSound", &SoundManager::PlayButtonSound);
+    s.op("PlaySfx", &SoundManager::PlaySfx);
+    s.op("StopSfx", &SoundManager::StopSfx);
+    s.op("CraneSoundFun", &SoundManager::CraneSoundFun);
+    s.op("PlantsSound", &SoundManager::PlantsSound);
+}
+GB_COMPONENT(SoundManager);
 }  // namespace game

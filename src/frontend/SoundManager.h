@@ -7,6 +7,11 @@
 #include "platform/core/ProcessStatic.h"
 #include "platform/world/Behaviour.h"
 
+namespace plat {
+template <class T>
+class Schema;
+}  // namespace plat
+
 namespace game {
 
 // The one sound service: menu music, machine loops and one-shot effects.
@@ -14,6 +19,8 @@ namespace game {
 // object at creation and never reaches its first frame.
 class SoundManager : public plat::Behaviour {
 public:
+    static void describe(plat::Schema<SoundManager>& s);
+
     static inline plat::ProcessStatic<plat::Keep<SoundManager>> _instance;
     // The live service; when none is recorded, the first one found in the loaded scenes.
     static plat::Ref<SoundManager> Instance();

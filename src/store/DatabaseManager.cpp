@@ -1,6 +1,7 @@
 #include "store/DatabaseManager.h"
 
 #include "frontend/ChoicemodeSelection.h"
+#include "platform/core/Reflection.h"
 #include "platform/services/Settings.h"
 
 namespace game {
@@ -16,4 +17,20 @@ void DatabaseManager::SetLevelNo(int _levelNo, const std::string& mode) { Settin
 float DatabaseManager::GetSoundVal() { return Settings::getFloat(*soundPref); }
 void DatabaseManager::SetSoundVal(float soundVal) { Settings::setFloat(*soundPref, soundVal); }
 
+}  // namespace game
+
+// --- reflection ---
+namespace game {
+void DatabaseManager::describe(plat::Schema<DatabaseManager>& s) {
+    s.staticField("cashPref", &cashPref);
+    s.staticField("_levelPref", &_levelPref);
+    s.staticField("soundPref", &soundPref);
+    s.op("GetCash", &GetCash);
+    s.op("SetCash", &SetCash);
+    s.op("DeductCash", &DeductCash);
+    s.op("GetLevelNo", &GetLevelNo);
+    s.op("GetSoundVal", &GetSoundVal);
+    s.op("SetSoundVal", &SetSoundVal);
+}
+GB_STATIC_CLASS(DatabaseManager);
 }  // namespace game

@@ -3,12 +3,18 @@
 
 #include "platform/core/ProcessStatic.h"
 
+namespace plat {
+template <class T>
+class Schema;
+}  // namespace plat
+
 namespace game {
 
 // Accessors over the saved progress: cash, the level number of the current
 // mode, the master volume. Static only.
 class DatabaseManager {
 public:
+    static void describe(plat::Schema<DatabaseManager>& s);
     DatabaseManager() = delete;
 
     static inline plat::ProcessStatic<std::string> cashPref{"Cash"};

@@ -1,5 +1,6 @@
 #include "store/PrefsManger.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/services/Settings.h"
 
 namespace game {
@@ -63,4 +64,36 @@ void PrefsManger::SetVehicleStatus(int currentVehicle, int value) {
     setters[currentVehicle](value);
 }
 
+}  // namespace game
+
+// --- reflection ---
+namespace game {
+void PrefsManger::describe(plat::Schema<PrefsManger>& s) {
+    s.staticField("CurrentLevel", &CurrentLevel);
+    s.staticField("LockedLevel", &LockedLevel);
+    s.staticField("LevelMode", &LevelMode);
+    s.staticField("BackFromGamePlay", &BackFromGamePlay);
+    s.op("SetStatus", &PrefsManger::SetStatus);
+    s.op("SetCurrentLevel", &SetCurrentLevel).op("GetCurrentLevel", &GetCurrentLevel);
+    s.op("SetLockedLevel", &SetLockedLevel).op("GetLockedLevel", &GetLockedLevel);
+    s.op("SetLevelMode", &SetLevelMode).op("GetLevelMode", &GetLevelMode);
+    s.op("SetFromGamePlay", &SetFromGamePlay).op("GetFromGamePlay", &GetFromGamePlay);
+    s.op("SetCraneProStatus", &SetCraneProStatus).op("GetCraneProStatus", &GetCraneProStatus);
+    s.op("SetBlowerTrucckStatus", &SetBlowerTrucckStatus).op("GetBlowerTruckProStatus", &GetBlowerTruckProStatus);
+    s.op("SetDumpTruckGandaProStatus", &SetDumpTruckGandaProStatus)
+        .op("GetDumpTruckGandaProStatus", &GetDumpTruckGandaProStatus);
+    s.op("SetRollerProStatus", &SetRollerProStatus).op("GetRollerProStatus", &GetRollerProStatus);
+    s.op("SetConcreateMachineProStatus", &SetConcreateMachineProStatus)
+        .op("GetConcreateMachineProStatus", &GetConcreateMachineProStatus);
+    s.op("SetSandThrowerProStatus", &SetSandThrowerProStatus).op("GetSandThrowerProStatus", &GetSandThrowerProStatus);
+    s.op("SetForkLifterProStatus", &SetForkLifterProStatus).op("GetForkLifterStatus", &GetForkLifterStatus);
+    s.op("SetNoseCraneProStatus", &SetNoseCraneProStatus).op("GetNoseCraneStatus", &GetNoseCraneStatus);
+    s.op("SetCutterProStatus", &SetCutterProStatus).op("GetCutterStatus", &GetCutterStatus);
+    s.op("SetHukCraneProStatus", &SetHukCraneProStatus).op("GetHukCraneStatus", &GetHukCraneStatus);
+    s.op("SetPourCraneProStatus", &SetPourCraneProStatus).op("GetPourCraneStatus", &GetPourCraneStatus);
+    s.op("SetTransportTruckProStatus", &SetTransportTruckProStatus)
+        .op("GetTransportTruckStatus", &GetTransportTruckStatus);
+    s.op("SetBladeBlowerProStatus", &SetBladeBlowerProStatus).op("GetBladeBlowerStatus", &GetBladeBlowerStatus);
+}
+GB_COMPONENT(PrefsManger);
 }  // namespace game

@@ -1,12 +1,19 @@
 #pragma once
 #include "platform/world/Behaviour.h"
 
+namespace plat {
+template <class T>
+class Schema;
+}  // namespace plat
+
 namespace game {
 
 // Fixed-key accessors, chiefly the pro-vehicle flags. All operations are
 // static; the component itself does nothing.
 class PrefsManger : public plat::Behaviour {
 public:
+    static void describe(plat::Schema<PrefsManger>& s);
+
     static constexpr const char* CurrentLevel = "TrainCurrentLevel";
     static constexpr const char* LockedLevel = "TrainLockedLevel";
     static constexpr const char* LevelMode = "TrainCurrentMode";

@@ -4,7 +4,7 @@
 
 namespace plat {
 
-void Binding::invoke() const {
+void Binding::invoke(const Json* eventValue) const {
     if (!valid()) throw Fault("binding is not set");
     Object* inst = nullptr;
     if (!op->isStatic) {
@@ -14,7 +14,8 @@ void Binding::invoke() const {
     }
     auto* w = World::currentOrNull();
     ValueContext ctx = w ? worldContext(*w) : ValueContext{};
-    std::string e = Reflection::call(*type, inst, *op, hasArg ? &arg : nullptr, ctx);
+    const Json* a = hasArg ? &arg : (!op->argKind.empty() ? eventValue : nullptr);
+    std::string e = Reflection::call(*type, inst, *op, a, ctx);
     if (!e.empty()) throw Fault(e);
 }
 
@@ -77,8 +78,6 @@ std::string Codec<Binding>::write(Binding& b, const Json& j, const ValueContext&
         if (auto e = out.op->checkArg(*arg, ctx); !e.empty()) return "/arg" + e;
         out.arg = *arg;
         out.hasArg = true;
-    } else if (!out.op->argKind.empty()) {
-        return ": " + out.type->name + "." + opName + " needs \"arg\" (" + out.op->argKind + ")";
     }
     b = std::move(out);
     return {};

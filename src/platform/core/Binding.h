@@ -19,8 +19,10 @@ struct Binding {
     bool hasArg = false;
 
     bool valid() const noexcept { return type && op; }
-    // Calls the operation. A destroyed target or a failing call is a Fault.
-    void invoke() const;
+    // Calls the operation with the constant argument; without one, an operation
+    // that takes an argument gets `eventValue` (a slider's value). A destroyed
+    // target or a failing call is a Fault.
+    void invoke(const Json* eventValue = nullptr) const;
     std::string describe() const;  // "GamePlayScript.GameStartFun(3)", for logs
 };
 

@@ -428,8 +428,10 @@ class Schema {
 public:
     explicit Schema(TypeInfo& info) : info_(info) {}
 
-    template <class F>
-    Schema& field(std::string name, F T::*member) {
+    // A data member of T or of one of its bases.
+    template <class F, class B>
+    Schema& field(std::string name, F B::*member) {
+        static_assert(std::is_base_of_v<B, T>, "field: the member must belong to T or a base of T");
         static_assert(detail::IsCodable<F>::value, "field: no Codec for this field type");
         FieldInfo f = makeField<F>(std::move(name), false);
         f.read = [member](const void* p) { return Codec<F>::read(static_cast<const T*>(p)->*member); };

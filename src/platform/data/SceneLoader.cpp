@@ -1,6 +1,7 @@
 #include "platform/data/SceneLoader.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/data/Assets.h"
@@ -114,6 +115,18 @@ public:
         stack_.push_back(relS);
         bool ok = buildObject(pj, file, "", parent, nullptr, true, out);
         stack_.pop_back();
+        // "./" paths mean the prefab as written, before an instance renames its parts.
+        if (ok && *out) {
+            auto& paths = authored_[*out];
+            auto walk = [&paths](auto& self, Transform& t, const std::string& prefix) -> void {
+                for (auto* c : t.children()) {
+                    std::string p = prefix.empty() ? c->object().name : prefix + "/" + c->object().name;
+                    paths.emplace(p, &c->object());
+                    self(self, *c, p);
+                }
+            };
+            walk(walk, (*out)->transform(), "");
+        }
         return ok;
     }
 
@@ -302,6 +315,9 @@ private:
                     return nullptr;
                 }
                 if (path == "." || path == "./") return scopeRoot;
+                if (auto a = authored_.find(scopeRoot); a != authored_.end())
+                    if (auto it = a->second.find(path.substr(2)); it != a->second.end() && !it->second->destroyed())
+                        return it->second;
                 Transform* t = scopeRoot->transform().find(path.substr(2));
                 if (!t) err = "no such object inside the prefab";
                 return t ? &t->object() : nullptr;
@@ -330,6 +346,7 @@ private:
     std::vector<std::shared_ptr<const Json>> docs_;
     std::vector<std::shared_ptr<Component>> scratch_;
     std::vector<PendingFields> pending_;
+    std::map<SceneObject*, std::map<std::string, SceneObject*, std::less<>>> authored_;
 };
 
 }  // namespace

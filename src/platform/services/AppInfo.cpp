@@ -31,7 +31,9 @@ Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
     for (const Field& f : {Field{"identifier", &AppInfo::identifier, true},
                            Field{"companyName", &AppInfo::companyName, true},
                            Field{"deviceModel", &AppInfo::deviceModel, false},
-                           Field{"version", &AppInfo::version, false}}) {
+                           Field{"version", &AppInfo::version, false},
+                           Field{"startScene", &AppInfo::startScene, false},
+                           Field{"privacyUrl", &AppInfo::privacyUrl, false}}) {
         auto it = json.find(f.name);
         if (it == json.end()) {
             if (f.required) return R::failure(file + ": missing string \"" + f.name + "\"");

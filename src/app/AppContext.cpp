@@ -1,0 +1,67 @@
+#include "app/AppContext.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/services/FileAnalytics.h"
+#include "platform/services/Files.h"
+#include "platform/services/SqliteSettingsStore.h"
+#include "platform/services/SystemShell.h"
+
+namespace app {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path assetsDir(const AppOptions& o) {
+    if (!o.assets.empty()) return o.assets;
+    if (const char* env = std::getenv("GB_ASSETS"); env && *env) return env;
+    return GB_SOURCE_ASSETS;
+}
+
+// --fresh-data deletes a whole folder: refuse the obvious accidents.
+bool safeToWipe(const fs::path& dir) {
+    fs::path abs = fs::weakly_canonical(fs::absolute(dir));
+    if (abs.empty() || abs == abs.root_path()) return false;
+    if (const char* home = std::getenv("HOME"); home && fs::weakly_canonical(home) == abs) return false;
+    return true;
+}
+}  // namespace
+
+plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
+    using R = plat::Result<AppContext>;
+    AppContext c;
+    c.assets = assetsDir(o);
+    c.data = o.dataDir.empty() ? plat::Files::defaultDataDir() : fs::path(o.dataDir);
+    std::error_code ec;
+    if (o.freshData) {
+        if (!safeToWipe(c.data)) return R::failure("refusing to delete " + c.data.string() + " for --fresh-data");
+        fs::remove_all(c.data, ec);
+        if (ec) return R::failure("cannot delete " + c.data.string() + ": " + ec.message());
+    }
+    fs::create_directories(c.data, ec);
+
+    auto info = plat::AppInfo::load(c.assets / "config" / "app.json");
+    if (!info) return R::failure(info.error());
+    c.info = info.value();
+    auto store = plat::SqliteSettingsStore::open(c.data);
+    if (!store) return R::failure(store.error());
+    c.notice = store.value()->notice();
+    if (!c.notice.empty()) plat::log(c.notice);
+
+    c.services.settings = std::move(store.value());
+    auto files = std::make_shared<plat::Files>(c.data);
+    c.services.files = files;
+    c.services.analytics = std::make_shared<plat::FileAnalytics>(*files);
+    c.services.shell = std::make_shared<plat::SystemShell>(headless);
+    c.services.app = std::make_shared<plat::AppInfo>(c.info);
+
+    c.library = plat::Assets::create(c.assets);
+    plat::Assets::setCurrent(c.library);
+    plat::SceneLoader::install(c.library);
+    c.startScene = o.scene.empty() ? c.info.startScene : o.scene;
+    return R(std::move(c));
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace app {
+namespace {
+bool toDouble(std::string_view s, double& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+}  // namespace
+
+const char* AppOptions::usage() {
+    return "usage: groundbreak [options]\n"
+           "  --headless          run without a window on a fixed clock\n"
+           "  --script FILE       run a play script (headless); exit 0 all expectations held,\n"
+           "                      1 one failed, 2 bad script or bad data\n"
+           "  --fixed-dt S        seconds per frame on the fixed clock (default 1/64)\n"
+           "  --data-dir DIR      save data (default $XDG_DATA_HOME/groundbreak or ~/.local/share/groundbreak)\n"
+           "  --fresh-data        delete the data directory first\n"
+           "  --seed N            random seed (default 1)\n"
+           "  --assets DIR        game data folder (default $GB_ASSETS, else the source tree's assets/)\n"
+           "  --scene NAME        start in this scene\n"
+           "  --seconds S         stop after S seconds of clock time\n"
+           "  --screenshot FILE   window: render --seconds S of game time, save a PNG, quit\n"
+           "  --help              this text\n";
+}
+
+plat::Result<AppOptions> AppOptions::parse(int argc, char** argv) {
+    using R = plat::Result<AppOptions>;
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--fresh-data") {
+            o.freshData = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return R::failure("--script needs a FILE");
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return R::failure("--data-dir needs a DIR");
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return R::failure("--assets needs a DIR");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return R::failure("--screenshot needs a FILE");
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return R::failure("--scene needs a NAME");
+        } else if (a == "--fixed-dt" || a == "--seconds") {
+            double d = 0;
+            if (!value(v) || !toDouble(v, d) || d <= 0 || (a == "--fixed-dt" && d > 1))
+                return R::failure(std::string(a) + " needs seconds" + (a == "--fixed-dt" ? " in (0, 1]" : " above 0"));
+            (a == "--fixed-dt" ? o.fixedDt : o.seconds) = d;
+        } else if (a == "--seed") {
+            if (!value(v)) return R::failure("--seed needs a number");
+            auto r = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return R::failure("--seed needs a whole number");
+        } else {
+            return R::failure("unknown option \"" + std::string(a) + "\"");
+        }
+    }
+    return o;
+}
+
+}  // namespace app

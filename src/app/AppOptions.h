@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/core/Result.h"
+
+namespace app {
+
+// Command-line options of the groundbreak program.
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    std::string script;        // play script to run (headless)
+    std::optional<double> fixedDt;  // seconds per frame; headless default 1/64
+    std::string dataDir;       // "" -> plat::Files::defaultDataDir()
+    bool freshData = false;    // wipe dataDir first
+    std::uint64_t seed = 1;
+    std::string assets;        // "" -> $GB_ASSETS, else the source tree's assets/
+    std::string scene;         // start here instead of app.json's startScene
+    std::optional<double> seconds;  // stop after this much clock time
+    std::string screenshot;    // window: with --seconds, save a PNG of the last frame and quit
+
+    static plat::Result<AppOptions> parse(int argc, char** argv);
+    static const char* usage();
+};
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct ImFont;
+
+namespace plat {
+
+// The SDL window with its GL 3.3 core context and Dear ImGui set up on it.
+// SDL's video subsystem must be initialised before open().
+class GameWindow {
+public:
+    struct Config {
+        std::string title = "Groundbreak";
+        int width = 1280, height = 720;
+        std::string assetsDir;  // looked in for fonts/ first
+    };
+    // Null (with the reason logged) when no window or context can be made.
+    static std::unique_ptr<GameWindow> open(const Config& config);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    SDL_Window* sdl() const noexcept { return window_; }
+    // Pixels of the GL framebuffer (may differ from window points on high-DPI screens).
+    void drawableSize(int& w, int& h) const;
+    void beginUi();
+    void endUi();
+    // The back buffer as a PNG; call after drawing and before swap().
+    bool saveScreenshot(const std::string& path) const;
+    void swap();
+    // The baked UI font nearest above `pixels` (regular or bold), never null.
+    ImFont* font(float pixels, bool bold = false) const;
+    bool trueTypeFont() const noexcept { return trueType_; }
+
+private:
+    GameWindow() = default;
+    void loadFonts(const std::string& assetsDir);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool imgui_ = false;
+    bool trueType_ = false;
+    static constexpr int kSizes = 4;
+    ImFont* regular_[kSizes]{};
+    ImFont* bold_[kSizes]{};
+};
+
+}  // namespace plat

@@ -1,0 +1,104 @@
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "app/window/GlProgram.h"
+#include "app/window/Mat4.h"
+#include "app/window/TerrainMesh.h"
+#include "platform/math/Color.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace plat {
+
+class World;
+class Camera;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int objects = 0;  // mesh renderers drawn (all cameras)
+    int cameras = 0;
+};
+
+// Draws the world's render state with GL 3.3 core: a sky gradient, every
+// active mesh renderer instanced per shape with one lit shader (directional
+// sun, sky/ground ambient, shadow map, horizon fog), terrains, lines and
+// trails; translucent things last. One pass per enabled camera by depth.
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Needs a current GL context. False (logged) when the shaders fail.
+    bool init();
+    RenderStats draw(World& world, int width, int height);
+
+    // The mesh drawn for a terrain, keyed by whatever owns the heights. Made
+    // empty on first use; dropped by forgetTerrain.
+    TerrainMesh& terrain(const void* key);
+    void forgetTerrain(const void* key);
+
+    // The view of the last camera pass (for picking and tests).
+    const Mat4& lastViewProjection() const noexcept { return lastViewProj_; }
+
+private:
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
+    };
+    struct Item {
+        int shape;
+        int layer;
+        bool transparent;
+        bool caster;
+        Instance inst;
+    };
+    struct ShapeMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei indexCount = 0;
+    };
+    struct View {
+        Mat4 view, proj, viewProj;
+        Vec3 position, forward;
+        int x, y, w, h;
+        const Camera* camera;  // null: the default view
+    };
+
+    void gather(World& world);
+    void uploadInstances();
+    void shadowPass(const View& main, Vec3 lightDir, RenderStats& stats);
+    void cameraPass(World& world, const View& v, RenderStats& stats);
+    void drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats);
+    void drawLines(World& world, const View& v, RenderStats& stats);
+    void setShadowSize(int size);
+
+    GlProgram lit_, depth_, sky_, unlit_;
+    std::array<ShapeMesh, 6> shapes_{};
+    GLuint instanceVbo_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    GLuint emptyVao_ = 0;
+    GLuint lineVao_ = 0, lineVbo_ = 0;
+    GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    int shadowSize_ = 0;
+    Mat4 lightViewProj_;
+    Mat4 lastViewProj_;
+    bool shadowsOn_ = false;
+
+    std::vector<Item> items_;            // sorted: opaque first, then by shape, then layer
+    std::vector<Instance> uploaded_;     // items_ then the shadow casters by shape
+    std::size_t casterStart_ = 0;
+    std::array<std::pair<std::size_t, std::size_t>, 6> casterRanges_{};
+    Vec3 lightDir_{0.45f, -0.8f, 0.4f};
+    Color lightColor_{1, 0.96f, 0.88f, 1};
+    bool lightShadows_ = true;
+
+    std::map<const void*, std::unique_ptr<TerrainMesh>> terrains_;
+};
+
+}  // namespace plat

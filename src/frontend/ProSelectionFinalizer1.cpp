@@ -1,0 +1,61 @@
+#include "frontend/ProSelectionFinalizer1.h"
+
+#include "frontend/VehicleSelectionScript.h"
+#include "platform/core/Reflection.h"
+#include "platform/services/Settings.h"
+#include "platform/world/Transform.h"
+
+namespace game {
+using namespace plat;
+
+void ProSelectionFinalizer1::onStart() { ActiveVehiclenew(); }
+
+void ProSelectionFinalizer1::ActiveVehiclenew() {
+    // The sand thrower's slot keeps the model the scene has on.
+    if (vehicleType == VehicleType1::sandThrower) {
+        Vehicle = Ref<SceneObject>(transform().child(0).object());
+        return;
+    }
+    checkStatus(static_cast<int>(vehicleType));
+}
+
+void ProSelectionFinalizer1::checkStatus(int num) {
+    bool pro = Settings::getInt("Vehicle" + std::to_string(num) + "Status") == 1 && *VehicleSelectionScript::isProVehicle;
+    Vehicle = Ref<SceneObject>(transform().child(pro ? 1 : 0).object());
+    Vehicle->setActive(true);
+    // The minimap follow of isVehicle slots waits for the minimap package.
+}
+
+void ProSelectionFinalizer1::ActiveNextVehicle() {
+    transform().child(0).object().setActive(false);
+    transform().child(1).object().setActive(false);
+    ActiveVehiclenew();
+}
+
+// --- reflection ---
+static const bool vehicleType1Names = registerEnum<VehicleType1>({
+    {"Truck", VehicleType1::Truck},
+    {"Crane", VehicleType1::Crane},
+    {"ForkLifter", VehicleType1::ForkLifter},
+    {"Digger", VehicleType1::Digger},
+    {"TransPortTruck", VehicleType1::TransPortTruck},
+    {"RoadRoller", VehicleType1::RoadRoller},
+    {"ConcreteMahine", VehicleType1::ConcreteMahine},
+    {"Pourcrane", VehicleType1::Pourcrane},
+    {"Hukcrane", VehicleType1::Hukcrane},
+    {"RoadConcreteMachine", VehicleType1::RoadConcreteMachine},
+    {"sandThrower", VehicleType1::sandThrower},
+    {"NewTransPortTruck", VehicleType1::NewTransPortTruck},
+});
+
+void ProSelectionFinalizer1::describe(Schema<ProSelectionFinalizer1>& s) {
+    s.field("vehicleType", &ProSelectionFinalizer1::vehicleType);
+    s.field("Vehicle", &ProSelectionFinalizer1::Vehicle);
+    s.field("isVehicle", &ProSelectionFinalizer1::isVehicle);
+    s.op("ActiveVehiclenew", &ProSelectionFinalizer1::ActiveVehiclenew);
+    s.op("checkStatus", &ProSelectionFinalizer1::checkStatus);
+    s.op("ActiveNextVehicle", &ProSelectionFinalizer1::ActiveNextVehicle);
+}
+GB_COMPONENT(ProSelectionFinalizer1);
+
+}  // namespace game

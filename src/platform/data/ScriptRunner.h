@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Reflection.h"
+#include "platform/data/PlayScript.h"
+
+namespace plat {
+
+class Assets;
+class World;
+class SceneObject;
+
+// Runs a play script against a world, frame by frame on the world's clock.
+//
+//   start | load SCENE               the start scene / a scene by name (the load frame runs)
+//   wait S | frames N                advance S seconds of unscaled clock time (whole frames) / N frames
+//   click|press|release ADDR         UI controls (through ScriptDriver)
+//   slider ADDR V | drag ADDR DX DY N
+//   axis NAME V | key down|up|tap KEY
+//   call TYPE.OP [ARG]               static operation, or on the first live TYPE
+//   set TYPE.FIELD V                 field or static by reflection; TYPE.list[2], TYPE.rec.x too
+//   pref set KEY int|float V
+//   ads next earned|skipped|failed|unavailable
+//   expect EXPR | until EXPR [timeout S]   (until: default 10 s)
+//   screenshot FILE                  skipped headless
+// Addresses are object paths ("UI/HUD/Start") or reflected references
+// ("ChoicemodeSelection.buttons[2]"). Failed expectations print
+// "FILE:LINE: expect EXPR: actual VALUE"; the last line is "N passed, N failed".
+// run() gives 0 when every expectation held, 1 when one failed, 2 for a bad
+// script or bad data (unknown command, type, field or address; a refused scene).
+class ScriptRunner {
+public:
+    struct Options {
+        std::string file = "script";  // names the script in messages
+        std::string startScene;
+    };
+    ScriptRunner(World& world, std::shared_ptr<Assets> assets, std::ostream& out, Options options);
+
+    int run(const PlayScript& script);
+    int runText(std::string_view text);
+
+    int passed() const noexcept { return passed_; }
+    int failed() const noexcept { return failed_; }
+
+private:
+    struct Bad {
+        std::string what;
+    };
+    struct Eval {
+        bool holds = false;
+        std::string actual;
+    };
+    void execute(const PlayCommand& c);
+    Eval evaluate(const PlayExpr& e);
+    void loadScene(const std::string& name);
+    void step(int frames);
+    int framesFor(double seconds) const;
+    SceneObject& address(std::string_view addr);
+    Json readReflected(std::string_view addr);
+    void writeReflected(std::string_view addr, const Json& value);
+    void callReflected(std::string_view addr, const PlayToken* arg);
+    [[noreturn]] void bad(std::string what) const { throw Bad{std::move(what)}; }
+
+    World& world_;
+    std::shared_ptr<Assets> assets_;
+    std::ostream& out_;
+    Options options_;
+    ValueContext ctx_;
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,74 @@
+#include "frontend/ProSelectionFinalizer1.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/VehicleSelectionScript.h"
+#include "platform/testing/Harness.h"
+
+using namespace game;
+using namespace plat;
+using plat::testing::Harness;
+
+namespace {
+
+struct Slot {
+    ProSelectionFinalizer1* slot;
+    SceneObject* standard;
+    SceneObject* pro;
+};
+
+Slot makeSlot(Harness& h, VehicleType1 type) {
+    Slot s{};
+    s.slot = &h.spawn<ProSelectionFinalizer1>("Slot", [&](ProSelectionFinalizer1& f) {
+        f.vehicleType = type;
+        s.standard = &h.object("Standard", &f.transform());
+        s.pro = &h.object("Pro", &f.transform());
+        s.standard->setActive(false);
+        s.pro->setActive(false);
+    });
+    return s;
+}
+
+TEST(ProSelectionFinalizer1Test, ProModelOnlyWhenOwnedAndStartedAsPro) {
+    struct Case {
+        int owned;
+        bool startedPro;
+        bool proModel;
+    } cases[] = {{0, false, false}, {0, true, false}, {1, false, false}, {1, true, true}};
+    for (auto c : cases) {
+        SCOPED_TRACE(std::to_string(c.owned) + (c.startedPro ? " pro" : " standard"));
+        Harness h;
+        h.settings().setInt("Vehicle7Status", c.owned);
+        VehicleSelectionScript::isProVehicle = c.startedPro;
+        auto s = makeSlot(h, VehicleType1::Pourcrane);
+        h.frames(1);
+        EXPECT_EQ(s.pro->activeSelf(), c.proModel);
+        EXPECT_EQ(s.standard->activeSelf(), !c.proModel);
+        EXPECT_EQ(s.slot->Vehicle.tryGet(), c.proModel ? s.pro : s.standard);
+    }
+}
+
+TEST(ProSelectionFinalizer1Test, SandThrowerSlotNeverSwitchesModels) {
+    Harness h;
+    h.settings().setInt("Vehicle10Status", 1);
+    VehicleSelectionScript::isProVehicle = true;
+    auto s = makeSlot(h, VehicleType1::sandThrower);
+    h.frames(1);
+    EXPECT_FALSE(s.standard->activeSelf());
+    EXPECT_FALSE(s.pro->activeSelf());
+    EXPECT_EQ(s.slot->Vehicle.tryGet(), s.standard);
+}
+
+TEST(ProSelectionFinalizer1Test, VehicleVideoSwitchesToTheNewlyOwnedPro) {
+    Harness h;
+    VehicleSelectionScript::isProVehicle = true;
+    auto s = makeSlot(h, VehicleType1::RoadRoller);
+    h.frames(1);
+    ASSERT_TRUE(s.standard->activeSelf());
+    h.settings().setInt("Vehicle5Status", 1);  // what the in-level video stores
+    s.slot->ActiveNextVehicle();
+    EXPECT_FALSE(s.standard->activeSelf());
+    EXPECT_TRUE(s.pro->activeSelf());
+}
+
+}  // namespace
