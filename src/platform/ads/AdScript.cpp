@@ -67,3 +67,20 @@ const bool showResultNames = registerEnum<ShowResult>(
     {{"Failed", ShowResult::Failed}, {"Skipped", ShowResult::Skipped}, {"Finished", ShowResult::Finished}});
 }
 }  // namespace plat
+
+#include "platform/data/ScriptDriver.h"
+
+namespace plat::ads {
+namespace {
+// The play-script runner's "ads next OUTCOME".
+const bool runnerHooked = [] {
+    ScriptDriver::hooks().adsNext = [](std::string_view word) -> std::string {
+        auto o = parseOutcome(word);
+        if (!o) return "expected earned, skipped, failed or unavailable, got " + std::string(word);
+        scriptNextOutcome(*o);
+        return {};
+    };
+    return true;
+}();
+}  // namespace
+}  // namespace plat::ads
