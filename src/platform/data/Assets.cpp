@@ -1,5 +1,7 @@
 #include "platform/data/Assets.h"
 
+#include "platform/physics/Layers.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -98,6 +100,11 @@ const LayerTable& Assets::layers() {
         } else {
             layers_ = std::move(t.value());
         }
+        // Physics and ray masks use the same names and indexes.
+        Json names = Json::array();
+        for (int i = 0; i < Layers::kCount; ++i) names.push_back(layers_->name(i));
+        if (auto st = Layers::load(Json{{"format", 1}, {"layers", names}}.dump(), display("config/layers.json")); !st)
+            log("layers: " + st.error());
     }
     return *layers_;
 }

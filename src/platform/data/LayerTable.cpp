@@ -54,15 +54,5 @@ unsigned LayerTable::mask(std::initializer_list<std::string_view> names) const {
     return m;
 }
 
-namespace Layers {
-int nameToLayer(std::string_view name) {
-    if (auto a = Assets::current()) return a->layers().index(name);
-    return LayerTable().index(name);
-}
-std::string layerToName(int index) {
-    if (auto a = Assets::current()) return a->layers().name(index);
-    return LayerTable().name(index);
-}
-}  // namespace Layers
 
 }  // namespace plat

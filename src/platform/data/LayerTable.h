@@ -10,7 +10,9 @@ namespace plat {
 
 // Layer names and indexes (0..31) from assets/config/layers.json:
 //   {"format": 1, "layers": [{"index": 0, "name": "Default"}, {"index": 4, "name": "UI"}]}
-// Collision groups and camera culling masks are built from these indexes.
+// Collision groups and camera culling masks are built from these indexes; the
+// asset library hands the names to the physics layer table (physics/Layers.h)
+// when it reads the file.
 class LayerTable {
 public:
     LayerTable();  // only "Default" = 0
@@ -27,11 +29,5 @@ public:
 private:
     std::vector<std::string> names_;  // by index, 32 slots
 };
-
-// The layer table of the current assets (Assets::current()); "Default" only without assets.
-namespace Layers {
-int nameToLayer(std::string_view name);
-std::string layerToName(int index);
-}  // namespace Layers
 
 }  // namespace plat

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/services/Shell.h"
+
 namespace plat {
 
 Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
@@ -33,7 +35,8 @@ Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
                            Field{"deviceModel", &AppInfo::deviceModel, false},
                            Field{"version", &AppInfo::version, false},
                            Field{"startScene", &AppInfo::startScene, false},
-                           Field{"privacyUrl", &AppInfo::privacyUrl, false}}) {
+                           Field{"privacyUrl", &AppInfo::privacyUrl, false},
+                           Field{"storeUrl", &AppInfo::storeUrl, false}}) {
         auto it = json.find(f.name);
         if (it == json.end()) {
             if (f.required) return R::failure(file + ": missing string \"" + f.name + "\"");
@@ -41,6 +44,13 @@ Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
         }
         if (!it->is_string()) return R::failure(file + ": \"" + f.name + "\" must be a string");
         info.*f.member = it->get<std::string>();
+    }
+    // Pages the menu opens: https only, so a config edit cannot point them at a local file or plain http.
+    for (const Field& f : {Field{"privacyUrl", &AppInfo::privacyUrl, false},
+                           Field{"storeUrl", &AppInfo::storeUrl, false}}) {
+        const std::string& url = info.*f.member;
+        if (!url.empty() && (url.rfind("https://", 0) != 0 || !isOpenableUrl(url)))
+            return R::failure(file + ": \"" + f.name + "\" must be an https:// address, got \"" + url + "\"");
     }
     return info;
 }

@@ -63,6 +63,8 @@ void Transform::translate(Vec3 delta, bool worldSpace) {
     setPosition(position() + (worldSpace ? delta : rotation() * delta));
 }
 
+void Transform::setObjectActive(bool on) { object().setActive(on); }
+
 Transform& Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;

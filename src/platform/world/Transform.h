@@ -53,6 +53,9 @@ public:
     bool isChildOf(const Transform& other) const;
     int siblingIndex() const;
 
+    // Shows or hides the object (what a scene binding of a "close" control calls).
+    void setObjectActive(bool on);
+
     std::string typeName() const override { return "Transform"; }
 
 private:

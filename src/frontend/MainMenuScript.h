@@ -1,0 +1,94 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/core/ProcessStatic.h"
+#include "platform/world/Behaviour.h"
+
+namespace plat {
+template <class T>
+class Schema;
+class Text;
+class Button;
+class Slider;
+class DailyReward;
+}  // namespace plat
+
+namespace game {
+
+// The main menu: first-run age and privacy questions, cash, the daily prize
+// with its double-cash video, the cash and free-vehicle videos, store and
+// developer pages, exit, and play (on to "LevelSelection" after 2 s).
+// It listens to the daily-reward component while enabled.
+class MainMenuScript : public plat::Behaviour {
+public:
+    static void describe(plat::Schema<MainMenuScript>& s);
+
+    static inline plat::ProcessStatic<plat::Keep<MainMenuScript>> instance;
+
+    plat::Ref<plat::Text> cashText;
+    plat::Ref<plat::Text> dailyrewardCoinsText;
+    plat::Ref<plat::Button> doubleRewardBtn;
+    int coinsForDoubleReward = 0;
+    plat::Ref<plat::SceneObject> AgePanel;
+    plat::Ref<plat::Slider> ageSlider;
+    plat::Ref<plat::Text> AgeText;
+    plat::Ref<plat::Button> OkBtnAgeSelector;
+    plat::Ref<plat::SceneObject> hand;
+    plat::Ref<plat::SceneObject> privacyDial;
+    plat::Ref<plat::SceneObject> ExitDialouge;
+    plat::Ref<plat::SceneObject> loading;
+    // The calendar whose claims pay the daily prizes; the first one in the scene when unset.
+    plat::Ref<plat::DailyReward> dailyReward;
+
+    // --- first run ---
+    void SetAgeText();
+    void AgeConfirmed();
+    void AcceptPrivacy();
+    void Decline();
+    void privacyLink();
+    void hidehand();
+
+    // --- daily prize ---
+    void OnClaimPrizeDailyReward(int day);
+    void AddCashReward(int coins);
+    void DoubleRewardAdded();  // reward kind 18
+
+    // --- videos ---
+    void ShowRewardedVideo();
+    void ShowRewardedVideoFreeVehicle();
+    void ShowRewardedVideoforDoubleReward();
+    void AddCashOnRewardedVideo();      // reward kind 2
+    void Add1000CashOnRewardedVideo();  // reward kind 9
+    void SuccessRewardFreeVehicle();    // reward kind 17
+
+    // --- other controls ---
+    void PlayClicked();
+    void LoadNextScene();
+    void LikeClicked();
+    void MoreAppsClicked();
+    void ShowExitdialouge();
+    void ConfirmExit();
+    void activeScene();
+
+    // The store's app-details page and developer page for the configured app
+    // ("" when the store address is not configured); query values are percent-encoded.
+    static std::string appPageUrl();
+    static std::string developerPageUrl();
+
+    std::string typeName() const override { return "MainMenuScript"; }
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onStart() override;
+
+private:
+    void showCash();
+    plat::Event<int>::Token claimToken_ = 0;
+    plat::Ref<plat::DailyReward> subscribed_;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// Reflection of the transform and the render-side components for scene files.
+#include "platform/core/Reflection.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/world/SceneObject.h"
+
+namespace plat {
+namespace {
+
+const bool registered = [] {
+    registerEnum<PrimitiveShape>({{"box", PrimitiveShape::Box},
+                                  {"sphere", PrimitiveShape::Sphere},
+                                  {"cylinder", PrimitiveShape::Cylinder},
+                                  {"capsule", PrimitiveShape::Capsule},
+                                  {"plane", PrimitiveShape::Plane},
+                                  {"cone", PrimitiveShape::Cone}});
+    registerEnum<Camera::Clear>(
+        {{"Sky", Camera::Clear::Sky}, {"SolidColor", Camera::Clear::SolidColor}, {"DepthOnly", Camera::Clear::DepthOnly}});
+
+    Reflection::registerComponent<Transform>("Transform", [](Schema<Transform>& s) {
+        s.op("SetActive", &Transform::setObjectActive);
+    });
+    Reflection::registerComponent<MeshRenderer>("MeshRenderer", [](Schema<MeshRenderer>& s) {
+        s.field("shape", &MeshRenderer::shape);
+        s.field("color", &MeshRenderer::color);
+        s.field("castShadows", &MeshRenderer::castShadows);
+    });
+    Reflection::registerComponent<Camera>("Camera", [](Schema<Camera>& s) {
+        s.field("fieldOfView", &Camera::fieldOfView).field("nearClip", &Camera::nearClip);
+        s.field("farClip", &Camera::farClip).field("clear", &Camera::clear);
+        s.field("clearColor", &Camera::clearColor).field("cullingMask", &Camera::cullingMask);
+        s.field("depth", &Camera::depth);
+    });
+    Reflection::registerComponent<Light>("Light", [](Schema<Light>& s) {
+        s.field("color", &Light::color).field("intensity", &Light::intensity);
+        s.field("castShadows", &Light::castShadows);
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace plat

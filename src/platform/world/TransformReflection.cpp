@@ -1,0 +1,37 @@
+// Transform in reflection, so scene controls can show and hide any object:
+//   "onClick": [ { "target": "@UI/StorePanel:Transform", "op": "setActive", "arg": true } ]
+// It is not a component scene files can add: every object already has one.
+#include "platform/core/Reflection.h"
+#include "platform/world/SceneObject.h"
+#include "platform/world/Transform.h"
+
+namespace plat {
+namespace {
+
+void setActive(Transform& t, bool on) { t.object().setActive(on); }
+
+const bool registered = [] {
+    TypeInfo info;
+    info.name = "Transform";
+    info.component = false;
+    info.cast = [](Object* o) -> void* { return dynamic_cast<Transform*>(o); };
+    OpInfo op;
+    op.name = "setActive";
+    op.argKind = "bool";
+    op.checkArg = [](const Json& j, const ValueContext& c) {
+        bool v = false;
+        return Codec<bool>::write(v, j, c);
+    };
+    op.call = [](void* p, const Json* arg, const ValueContext& c, Json*) -> std::string {
+        if (!arg) return ": needs an argument (bool)";
+        bool v = false;
+        if (auto e = Codec<bool>::write(v, *arg, c); !e.empty()) return e;
+        setActive(*static_cast<Transform*>(p), v);
+        return {};
+    };
+    info.ops.push_back(std::move(op));
+    return Reflection::add(std::move(info));
+}();
+
+}  // namespace
+}  // namespace plat
