@@ -9,6 +9,8 @@ class Shell;
 class Analytics;
 struct AppInfo;
 class AudioMixer;
+class PrimaryAds;
+class SecondaryAds;
 
 // What the world is given from outside, so tests swap fakes without the game knowing.
 struct Services {
@@ -18,6 +20,10 @@ struct Services {
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<AppInfo> app;
     std::shared_ptr<AudioMixer> audio;
+    // The primary ad network and the secondary video network (platform/ads); when
+    // unset, the game uses simulated ones configured by assets/config/ads.json.
+    std::shared_ptr<PrimaryAds> ads;
+    std::shared_ptr<SecondaryAds> videoAds;
 };
 
 }  // namespace plat

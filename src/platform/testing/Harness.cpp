@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ads/SimulatedAds.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessStatic.h"
 #include "platform/input/InputSystem.h"
@@ -26,10 +27,13 @@ Harness::Harness(Options o) {
     settings_ = std::make_shared<MemorySettingsStore>();
     shell_ = std::make_shared<RecordingShell>();
     analytics_ = std::make_shared<RecordingAnalytics>();
+    ads_ = SimulatedAds::create();
     Services s;
     s.settings = settings_;
     s.shell = shell_;
     s.analytics = analytics_;
+    s.ads = ads_;
+    s.videoAds = ads_;
     auto clock = std::make_unique<FixedClock>(o.frame);
     clock_ = clock.get();
     o.world.physicsStep = o.world.physicsStep > 0 ? o.world.physicsStep : o.frame;

@@ -9,6 +9,10 @@
 #include "platform/services/RecordingShell.h"
 #include "platform/world/World.h"
 
+namespace plat {
+class SimulatedAds;
+}
+
 namespace plat::testing {
 
 // Called when a harness ends with error lines nobody expected (the test
@@ -17,7 +21,7 @@ void setUnexpectedErrorHandler(std::function<void(const std::string&)> handler);
 
 // A fresh world for one test: process statics reset, fixed clock (frame =
 // physics step = 1/64 s unless told otherwise), memory settings, recording
-// shell and analytics, log cleared.
+// shell and analytics, simulated ad networks (default AdsConfig), log cleared.
 //
 //   Harness h;
 //   auto& sm = h.spawn<SoundManager>("Sound", [](SoundManager& s) { s.MainMenuSound = ...; });
@@ -39,6 +43,8 @@ public:
     RecordingShell& shell() { return *shell_; }
     RecordingAnalytics& analytics() { return *analytics_; }
     FixedClock& clock() { return *clock_; }
+    // Serves as both the primary and the secondary ad network.
+    SimulatedAds& ads() { return *ads_; }
 
     // An active object with component T (configured before its onCreate runs).
     template <class T>
@@ -70,6 +76,7 @@ private:
     std::shared_ptr<MemorySettingsStore> settings_;
     std::shared_ptr<RecordingShell> shell_;
     std::shared_ptr<RecordingAnalytics> analytics_;
+    std::shared_ptr<SimulatedAds> ads_;
     FixedClock* clock_ = nullptr;
     std::unique_ptr<World> world_;
     int expectedErrors_ = 0;

@@ -1,0 +1,55 @@
+#include "monetise/RewardedAdsController.h"
+
+#include "monetise/AdNetwork_ZT.h"
+#include "monetise/AdsIds_ZT.h"
+#include "monetise/Data_ZT.h"
+#include "platform/ads/AdServices.h"
+#include "platform/ads/SecondaryAds.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/world/World.h"
+
+namespace game {
+namespace {
+constexpr const char* kPlacement = "rewardedVideo";
+}
+
+void RewardedAdsController::onCreate() {
+    if (!*Instance) Instance = plat::Keep<RewardedAdsController>(*this);
+    plat::keepAcrossLoads(object());
+}
+
+void RewardedAdsController::ShowRewardedAd() {
+    if (!*AdsIds_ZT::isHuaweiDevice) {
+        if (AdNetwork_ZT::IsRewardedLoaded()) AdNetwork_ZT::ShowRewardedPrimary();
+        return;
+    }
+    plat::SecondaryAds& video = plat::ads::secondary();
+    if (!video.ready(kPlacement)) return;
+    // The result may come after this controller's scene is gone: hold it.
+    plat::Keep<RewardedAdsController> self(*this);
+    video.show(kPlacement, [self](plat::ShowResult r) { self->HandleShowResult(r); });
+}
+
+void RewardedAdsController::ShowRewarded() { ShowRewardedAd(); }
+
+void RewardedAdsController::HandleShowResult(plat::ShowResult result) {
+    switch (result) {
+        case plat::ShowResult::Failed: plat::log("The ad failed to be shown."); break;
+        case plat::ShowResult::Skipped: plat::log("The ad was skipped before reaching the end."); break;
+        case plat::ShowResult::Finished:
+            plat::log("The ad was successfully shown.");
+            Data_ZT::RewardedAdWatched();
+            break;
+    }
+}
+
+void RewardedAdsController::describe(plat::Schema<RewardedAdsController>& s) {
+    s.staticField("Instance", &Instance);
+    s.op("ShowRewardedAd", &RewardedAdsController::ShowRewardedAd);
+    s.op("ShowRewarded", &RewardedAdsController::ShowRewarded);
+    s.op("HandleShowResult", &RewardedAdsController::HandleShowResult);
+}
+GB_COMPONENT(RewardedAdsController);
+
+}  // namespace game

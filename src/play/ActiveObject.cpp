@@ -1,0 +1,25 @@
+#include "play/ActiveObject.h"
+
+#include "frontend/ChoicemodeSelection.h"
+#include "platform/core/Reflection.h"
+#include "platform/world/SceneObject.h"
+#include "store/DatabaseManager.h"
+
+namespace game {
+
+void ActiveObject::onCreate() {
+    if (*ChoicemodeSelection::choiceModeName != modeName) return;
+    level = DatabaseManager::GetLevelNo();
+    if (level >= levelnum) obj->setActive(isActive);
+}
+
+void ActiveObject::describe(plat::Schema<ActiveObject>& s) {
+    s.field("modeName", &ActiveObject::modeName);
+    s.field("levelnum", &ActiveObject::levelnum);
+    s.field("obj", &ActiveObject::obj);
+    s.field("isActive", &ActiveObject::isActive);
+    s.field("level", &ActiveObject::level);
+}
+GB_COMPONENT(ActiveObject);
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "play/LevelsHandlerScript.h"
+
+#include "frontend/ChoicemodeSelection.h"
+#include "platform/core/Reflection.h"
+#include "platform/world/SceneObject.h"
+#include "store/DatabaseManager.h"
+
+namespace game {
+
+void LevelsHandlerScript::onCreate() {
+    if (!activeLevels) return;
+    currentLevel = DatabaseManager::GetLevelNo();
+    const std::string& mode = *ChoicemodeSelection::choiceModeName;
+    plat::List<plat::Template>* list = mode == "FirstMode"    ? &rigTransport
+                                       : mode == "SecondMode" ? &loadingTops
+                                       : mode == "ThirdMode"  ? &craneOp
+                                                              : nullptr;
+    if (!list) return;
+    plat::SceneObject& clone = plat::instantiate((*list)[currentLevel - 1]);
+    _Level = plat::Keep<plat::SceneObject>(clone);
+    clone.setActive(true);
+}
+
+void LevelsHandlerScript::describe(plat::Schema<LevelsHandlerScript>& s) {
+    s.field("activeLevels", &LevelsHandlerScript::activeLevels);
+    s.field("rigTransport", &LevelsHandlerScript::rigTransport);
+    s.field("loadingTops", &LevelsHandlerScript::loadingTops);
+    s.field("craneOp", &LevelsHandlerScript::craneOp);
+    s.field("currentLevel", &LevelsHandlerScript::currentLevel);
+    s.staticField("_Level", &_Level);
+}
+GB_COMPONENT(LevelsHandlerScript);
+
+}  // namespace game

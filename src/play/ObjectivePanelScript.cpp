@@ -1,0 +1,64 @@
+#include "play/ObjectivePanelScript.h"
+
+#include "frontend/ChoicemodeSelection.h"
+#include "platform/core/Reflection.h"
+#include "platform/world/SceneObject.h"
+#include "play/TypingEffect.h"
+#include "store/DatabaseManager.h"
+
+namespace game {
+
+void ObjectivePanelScript::onCreate() { instance = plat::Keep<ObjectivePanelScript>(*this); }
+
+void ObjectivePanelScript::onStart() {
+    int n = DatabaseManager::GetLevelNo();
+    curentLevel = n;
+    story = _objectives.text(*ChoicemodeSelection::modenum, n);
+    startTyping();
+}
+
+void ObjectivePanelScript::startTyping() {
+    // A new text replaces the one being typed.
+    stopAllRoutines();
+    ObjectiveText->text.clear();
+    OkBtn->interactable = false;
+    plat::Ref<plat::Button> ok = OkBtn;
+    startRoutine(TypingEffect::type(ObjectiveText, story, [ok] { ok->interactable = true; }), "typing");
+}
+
+void ObjectivePanelScript::OkClicked() {
+    objectiveDial->setActive(false);
+    if (!OnObjectiveActive->empty()) (*OnObjectiveActive)();
+}
+
+void ObjectivePanelScript::showObjectForNextLevel(std::string str) {
+    story = std::move(str);
+    startTyping();
+}
+
+void ObjectivePanelScript::showStage(int no) {
+    (void)no;  // callers pass the stage (0: the second one); the table keeps one per level
+    objectiveDial->setActive(true);
+    story = _objectives.stageText(*ChoicemodeSelection::modenum, curentLevel);
+    startTyping();
+}
+
+void ObjectivePanelScript::ShowObjectiveText(int no) { showStage(no); }
+void ObjectivePanelScript::ShowObjectiveTextSecond(int no) { showStage(no); }
+
+void ObjectivePanelScript::describe(plat::Schema<ObjectivePanelScript>& s) {
+    s.staticField("instance", &instance);
+    s.field("objectiveDial", &ObjectivePanelScript::objectiveDial);
+    s.field("ObjectiveText", &ObjectivePanelScript::ObjectiveText);
+    s.field("OkBtn", &ObjectivePanelScript::OkBtn);
+    s.field("_objectives", &ObjectivePanelScript::_objectives);
+    s.field("curentLevel", &ObjectivePanelScript::curentLevel);
+    s.field("story", &ObjectivePanelScript::story);
+    s.op("OkClicked", &ObjectivePanelScript::OkClicked);
+    s.op("showObjectForNextLevel", &ObjectivePanelScript::showObjectForNextLevel);
+    s.op("ShowObjectiveText", &ObjectivePanelScript::ShowObjectiveText);
+    s.op("ShowObjectiveTextSecond", &ObjectivePanelScript::ShowObjectiveTextSecond);
+}
+GB_COMPONENT(ObjectivePanelScript);
+
+}  // namespace game
