@@ -18,6 +18,7 @@ float wobble(float t, float seed) {
 void CameraShake::addStress(float amount) { stress_ = M::clamp01(stress_ + amount); }
 
 void CameraShake::takeBack() {
+    if (transform().destroyed()) return;  // torn down with its object
     transform().setLocalPosition(transform().localPosition() - offset_);
     transform().setLocalRotation(transform().localRotation() * Quat::euler(angles_).inverse());
     offset_ = {};
