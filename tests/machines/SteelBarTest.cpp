@@ -105,6 +105,7 @@ TEST(SteelBarTest, CountsOnEnteringTheSlotAndFixesTheBarThere) {
     EXPECT_TRUE(r.gp->CountObjectPanel->activeSelf());
     r.gp->SteelBarConnect = true;
     r.gp->Stonefiller->setFillAmount(0.6f);
+    Keep<SceneObject> pick1(*one.pick);
 
     // A glancing touch is enough.
     moveInto(one, {8.5f, 0, 0});
@@ -117,7 +118,7 @@ TEST(SteelBarTest, CountsOnEnteringTheSlotAndFixesTheBarThere) {
     EXPECT_EQ(one.bar->get<RigidBody>(), nullptr);
     EXPECT_EQ(one.bar->get<HingeJoint>(), nullptr);
     EXPECT_EQ(one.bar->get<SteelBar>(), nullptr);
-    EXPECT_TRUE(one.pick->destroyed());
+    EXPECT_TRUE(pick1->destroyed());
     EXPECT_EQ(slot1.transform().child(0).object().get<MeshRenderer>(), nullptr);
     EXPECT_EQ(slot1.get<BoxCollider>(), nullptr);
     EXPECT_FALSE(r.gp->SteelBarConnect);
@@ -163,26 +164,28 @@ TEST(SteelBarTest, VariantsDifferOnlyAsTheirTableRowSays) {
         }
         auto& slot = makeSlot(r, "Slot", {10, 0, 0});
         slot.transform().setEulerAngles({0, 30, 0});
-        SceneObject& marker = slot.transform().child(0).object();
+        // Held so that their destroyed flags stay readable.
+        Keep<SceneObject> slotHeld(slot), marker(slot.transform().child(0).object());
         r.h.frames(1);
         EXPECT_EQ(r.text("TotalobjectsCounterText"), c.totalText);
         EXPECT_EQ(r.gp->TotalCount, c.totalAfterStart);
 
         r.gp->Stonefiller->setFillAmount(1);
         Quat slotWorld = slot.transform().rotation();
+        Keep<SceneObject> pick(*b.pick);
         moveInto(b, {10, 0, 0});
         r.h.frames(6);
         EXPECT_EQ(r.count(), c.countAfterFix);
         EXPECT_EQ(b.bar->get<SteelBar>(), nullptr);
         EXPECT_EQ(b.bar->get<RigidBody>(), nullptr);
-        EXPECT_TRUE(b.pick->destroyed());
-        EXPECT_EQ(b.bar->transform().parent(), c.childOfSlot ? &slot.transform() : nullptr);
+        EXPECT_TRUE(pick->destroyed());
+        EXPECT_EQ(b.bar->transform().parent(), c.childOfSlot ? &slotHeld->transform() : nullptr);
         // The bar keeps the slot pose when made a root object.
         EXPECT_TRUE(sameRotation(b.bar->transform().rotation(), slotWorld * Quat::euler(c.slotEuler)));
-        EXPECT_EQ(slot.destroyed(), c.slotGone);
-        EXPECT_EQ(marker.destroyed(), c.markerObjectGone || c.slotGone);
+        EXPECT_EQ(slotHeld->destroyed(), c.slotGone);
+        EXPECT_EQ(marker->destroyed(), c.markerObjectGone || c.slotGone);
         if (!c.markerObjectGone && !c.slotGone) {
-            EXPECT_EQ(marker.get<MeshRenderer>(), nullptr);
+            EXPECT_EQ(marker->get<MeshRenderer>(), nullptr);
         }
     }
 }
