@@ -1,8 +1,9 @@
 #include "machines/PipeScript.h"
 
 #include "frontend/SoundManager.h"
+#include "machines/ObjectsManager.h"
+#include "machines/SliderHandler.h"
 #include "machines/Tags.h"
-#include "play/Forward.h"
 #include "play/GamePlayScript.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
@@ -45,7 +46,7 @@ void PipeScript::hook(Transform& hookT) {
 
     GamePlayScript& gp = **GamePlayScript::instance;
     gp.HukSlider->require<Slider>().interactable = false;
-    setStatic("SliderHandler", "Slider13Val", 1.f);
+    SliderHandler::Slider13Val = 1.f;
     callLater(&PipeScript::ResetHukSlide, kHookLock, "ResetHukSlide");
 
     Transform& pipe = PipeToPlace->transform();
@@ -72,10 +73,10 @@ void PipeScript::place(SceneObject& slot) {
     setEnabled(false);
     transform().setParent(nullptr);
 
-    forwardToInstance("ObjectsManager", "ShowText");
+    (*ObjectsManager::instance)->ShowText();
 
     destroy(slot);
-    setStatic("SliderHandler", "Slider13Val", 1.f);
+    SliderHandler::Slider13Val = 1.f;
 }
 
 void PipeScript::ResetHukSlide() { (*GamePlayScript::instance)->HukSlider->require<Slider>().interactable = true; }

@@ -1,7 +1,7 @@
 #include "machines/SteelBar.h"
 
+#include "machines/ObjectsManager.h"
 #include "machines/Tags.h"
-#include "play/Forward.h"
 #include "play/GamePlayScript.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
@@ -82,7 +82,7 @@ void SteelBar::fixInSlot(SceneObject& slot) {
     fixed_ = true;
     GamePlayScript& gp = **GamePlayScript::instance;
     if (variant_->countsRoof)
-        forwardToInstance("ObjectsManager", "ShowTextRoof");
+        (*ObjectsManager::instance)->ShowTextRoof();
     else
         gp.CheckCount();
 
@@ -116,7 +116,7 @@ void SteelBar::fixInSlot(SceneObject& slot) {
         return;
     }
     gp.SteelBarConnect = false;
-    forwardToInstance("ObjectsManager", "ShowText");
+    (*ObjectsManager::instance)->ShowText();
     transform().setParent(nullptr);
     destroy(slot);
     destroy(*this);

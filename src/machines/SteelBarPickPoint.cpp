@@ -1,7 +1,7 @@
 #include "machines/SteelBarPickPoint.h"
 
+#include "machines/SliderHandler.h"
 #include "machines/Tags.h"
-#include "play/Forward.h"
 #include "play/GamePlayScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflection.h"
@@ -34,9 +34,9 @@ void SteelBarPickPoint::onTriggerEnter(Collider& other) {
     transform().child(1).object().setActive(false);
 
     gp.HukSlider->require<Slider>().interactable = false;
-    // The crane's slider numbers (hook, boom) live with the crane sliders.
-    setStatic("SliderHandler", "Slider13Val", slider13val);
-    setStatic("SliderHandler", "Slider10Val", slider10val);
+    // The hook and boom follow these slider numbers until the player moves those sliders.
+    SliderHandler::Slider13Val = slider13val;
+    SliderHandler::Slider10Val = slider10val;
     callLater(&SteelBarPickPoint::ResetHukSlide, kHookLock, "ResetHukSlide");
 }
 

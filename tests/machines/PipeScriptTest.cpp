@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "FakeObjectsManager.h"
 #include "TaskRig.h"
+#include "machines/ObjectsManager.h"
 #include "machines/PipeScript.h"
 #include "machines/SteelBarForTruck.h"
 #include "platform/physics/HingeJoint.h"
 
 using namespace plat;
 using namespace game;
-using game::testing::FakeObjectsManager;
 using game::testing::TaskRig;
 
 namespace {
@@ -19,14 +18,10 @@ struct PipeRig : TaskRig {
     SceneObject* carried = nullptr;
     SceneObject* hook = nullptr;
     SceneObject* slot = nullptr;
-    FakeObjectsManager* manager = nullptr;
+    ObjectsManager* manager = nullptr;
 
     explicit PipeRig(int total) : TaskRig(total) {
-        if (FakeObjectsManager::install()) {
-            manager = &h.spawn<FakeObjectsManager>("ObjectsManager", [total](FakeObjectsManager& m) {
-                m.TotalObjectsCount = total;
-            });
-        }
+        manager = &h.spawn<ObjectsManager>("ObjectsManager", [total](ObjectsManager& m) { m.TotalObjectsCount = total; });
         fake = &h.object("FakePipe");
         // The carried pipe waits inactive; it is its own PipeToPlace.
         carried = &body("PipeCarried", "Untagged", {0, -5, 0}, {2, 0.3f, 0.3f});
@@ -54,7 +49,6 @@ struct PipeRig : TaskRig {
 
 TEST(PipeScriptTest, HookedOnceLockedTwoSecondsThenPlacedAndCountedTwice) {
     PipeRig r(1);
-    if (!r.manager) GTEST_SKIP() << "the real ObjectsManager is registered; this stand-in test does not apply";
     r.h.frames(1);
     EXPECT_FALSE(r.fake->activeSelf());  // hidden when the waiting pipe is activated
 
@@ -97,7 +91,6 @@ TEST(PipeScriptTest, HookedOnceLockedTwoSecondsThenPlacedAndCountedTwice) {
 
 TEST(SteelBarForTruckTest, LastBarRequestsCompletionFromBothCounters) {
     PipeRig r(1);
-    if (!r.manager) GTEST_SKIP() << "the real ObjectsManager is registered; this stand-in test does not apply";
     auto& pick = r.body("Pick", "Untagged", {0, 20, 0}, {0.3f, 0.3f, 0.3f}, true);
     auto& bar = r.body("Bar", "Untagged", {0, 20, 5}, {3, 0.2f, 0.2f});
     auto& s = bar.add<SteelBarForTruck>();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TaskRig.h"
+#include "machines/ObjectsManager.h"
 #include "machines/SteelBar.h"
 #include "machines/SteelBarForTruck.h"
+#include "machines/SliderHandler.h"
 #include "machines/SteelBarPickPoint.h"
 #include "machines/SteelBarRoof.h"
 #include "machines/TrainBar.h"
@@ -79,6 +81,8 @@ TEST(SteelBarPickPointTest, HookTakesOneBarAndLocksTheHookSliderFourSeconds) {
     EXPECT_FALSE(one.pickMarker->activeSelf());
     EXPECT_EQ(one.pick->get<AudioSource>()->playCount(), 1);
     EXPECT_FALSE(r.hukSlider->interactable);
+    EXPECT_EQ(*SliderHandler::Slider13Val, 0.5f);
+    EXPECT_EQ(*SliderHandler::Slider10Val, -0.5f);
 
     // A second pick point touched while a bar hangs does nothing.
     hook.transform().setPosition({4, 0.6f, 0});
@@ -148,13 +152,20 @@ TEST(SteelBarTest, VariantsDifferOnlyAsTheirTableRowSays) {
     };
     const Case cases[] = {
         {SteelBar::Kind::Plain, " / 3", 3, 1, {90, 0, 0}, true, false, false},
-        {SteelBar::Kind::ForTruck, "", 3, 1, {-90, 0, -90}, false, true, false},
+        {SteelBar::Kind::ForTruck, "/ 3", 3, 1, {-90, 0, -90}, false, true, false},  // the manager's text
         {SteelBar::Kind::Roof, " /3", 3, 0, {90, 0, 0}, true, false, true},
         {SteelBar::Kind::Train, "4", 4, 1, {0, 0, 0}, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         TaskRig r(3);
+        // Truck and roof bars also report to the object manager (total 3 as well).
+        if (c.kind == SteelBar::Kind::ForTruck || c.kind == SteelBar::Kind::Roof) {
+            r.h.spawn<ObjectsManager>("ObjectsManager", [&](ObjectsManager& m) {
+                m.TotalObjectsCount = 3;
+                for (int i = 0; i < 3; ++i) m.Objects.push_back(Ref<SceneObject>(r.h.object("Load" + std::to_string(i))));
+            });
+        }
         Bar b;
         switch (c.kind) {
             case SteelBar::Kind::Plain: b = makeBar<SteelBar>(r, "Bar", {0, 0, 0}); break;
@@ -192,6 +203,10 @@ TEST(SteelBarTest, VariantsDifferOnlyAsTheirTableRowSays) {
 
 TEST(SteelBarRoofTest, NeedsAboutOnePointFourSecondsInTheSlotAndDrainsAway) {
     TaskRig r(2);
+    r.h.spawn<ObjectsManager>("ObjectsManager", [&](ObjectsManager& m) {
+        m.TotalObjectsCount = 2;
+        for (int i = 0; i < 2; ++i) m.Objects.push_back(Ref<SceneObject>(r.h.object("Load" + std::to_string(i))));
+    });
     Bar b = makeBar<SteelBarRoof>(r, "Bar", {0, 0, 0});
     makeSlot(r, "Slot", {10, 0, 0});
     r.h.frames(1);
