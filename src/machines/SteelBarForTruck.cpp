@@ -1,0 +1,10 @@
+#include "machines/SteelBarForTruck.h"
+
+#include "platform/core/Reflection.h"
+
+namespace game {
+
+void SteelBarForTruck::describe(plat::Schema<SteelBarForTruck>& s) { s.inherit<SteelBar>(); }
+GB_COMPONENT(SteelBarForTruck);
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "machines/SteelBarRoof.h"
+
+#include "platform/core/Reflection.h"
+
+namespace game {
+
+void SteelBarRoof::describe(plat::Schema<SteelBarRoof>& s) { s.inherit<SteelBar>(); }
+GB_COMPONENT(SteelBarRoof);
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "machines/TrainBar.h"
+
+#include "platform/core/Reflection.h"
+
+namespace game {
+
+void TrainBar::describe(plat::Schema<TrainBar>& s) { s.inherit<SteelBar>(); }
+GB_COMPONENT(TrainBar);
+
+}  // namespace game

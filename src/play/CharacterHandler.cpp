@@ -1,0 +1,61 @@
+#include "play/CharacterHandler.h"
+
+#include "frontend/CharacterSelection.h"
+#include "play/GamePlayScript.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/services/Settings.h"
+#include "platform/world/World.h"
+
+namespace game {
+using namespace plat;
+
+namespace {
+// Points a followed-transform field ("target") of a package component at `t`:
+// the orbit camera on `on`, or the scene's minimap. Quiet while the package
+// is not registered.
+void follow(SceneObject* on, std::string_view type, Transform& t) {
+    const TypeInfo* info = Reflection::find(type);
+    World* w = World::currentOrNull();
+    if (!info || !w) return;
+    Object* c = on ? detail::findComponent(*on, type, {}) : Reflection::firstLive(*w, *info);
+    if (!c || !info->field("target")) return;
+    Status s = Reflection::writeField(*c, "target", detail::refJson(&t.object()), worldContext(*w));
+    if (!s) log("CharacterHandler: " + info->name + ".target: " + s.error());
+}
+}  // namespace
+
+void CharacterHandler::onCreate() {
+    int a = Settings::getInt("SelectedCharacter");
+    if (*CharacterSelection::IsSuperHero) a = a + 1;
+    playerNum = a;
+    player = Ref<SceneObject>(instantiate(Characters[a]));
+
+    Transform& followed = makeChild ? parent.get() : player->transform();
+    if (makeChild) {
+        player->transform().setParent(&parent.get());
+        player->transform().setLocalPosition({0, 0, 0});
+        player->transform().setLocalRotation(Quat::identity());
+    }
+    follow(OrbitCamBasic.tryGet(), "OrbitCamera", followed);
+    follow(nullptr, "Minimap", followed);
+    parent->object().setActive(true);
+}
+
+void CharacterHandler::onStart() {
+    GamePlayScript& gp = **GamePlayScript::instance;
+    gp.CarControls->setActive(false);
+    gp.CarCam->setActive(false);
+}
+
+void CharacterHandler::describe(Schema<CharacterHandler>& s) {
+    s.field("Characters", &CharacterHandler::Characters);
+    s.field("OrbitCamBasic", &CharacterHandler::OrbitCamBasic);
+    s.field("makeChild", &CharacterHandler::makeChild);
+    s.field("parent", &CharacterHandler::parent);
+    s.field("player", &CharacterHandler::player);
+    s.field("playerNum", &CharacterHandler::playerNum);
+}
+GB_COMPONENT(CharacterHandler);
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Handle.h"
+#include "platform/data/Template.h"
+#include "platform/world/Behaviour.h"
+#include "platform/world/SceneObject.h"
+#include "platform/world/Transform.h"
+
+namespace plat {
+template <class T>
+class Schema;
+}  // namespace plat
+
+namespace game {
+
+// Puts the chosen hero in a hero level. When created it clones
+// Characters[a], a = stored "SelectedCharacter" (+ 1 for a superhero; index
+// 0 is the plain hero), optionally under `parent` at local pose zero; the
+// orbit camera and the minimap follow `parent` (with makeChild) or the
+// player. At its first frame it hides the vehicle controls and camera.
+// An index beyond Characters is a fault: the list must cover every hero.
+class CharacterHandler : public plat::Behaviour {
+public:
+    plat::List<plat::Template> Characters;
+    plat::Ref<plat::SceneObject> OrbitCamBasic;  // the third-person orbit camera
+    bool makeChild = false;
+    plat::Ref<plat::Transform> parent;
+    plat::Ref<plat::SceneObject> player;  // the clone
+    int playerNum = 0;
+
+    static void describe(plat::Schema<CharacterHandler>& s);
+    std::string typeName() const override { return "CharacterHandler"; }
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+};
+
+}  // namespace game

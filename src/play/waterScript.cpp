@@ -1,0 +1,21 @@
+#include "play/waterScript.h"
+
+#include "machines/Tags.h"
+#include "play/GamePlayScript.h"
+#include "platform/core/Reflection.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace game {
+using namespace plat;
+
+void waterScript::onTriggerEnter(Collider& other) {
+    if (!other.object().compareTag(Tags::Player) || *GamePlayScript::InWater) return;
+    GamePlayScript::InWater = true;
+    object().require<BoxCollider>().setEnabled(false);
+    (*GamePlayScript::instance)->ShowGameOver();
+}
+
+void waterScript::describe(Schema<waterScript>&) {}
+GB_COMPONENT(waterScript);
+
+}  // namespace game
