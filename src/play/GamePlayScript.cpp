@@ -13,6 +13,7 @@
 #include "platform/audio/Listener.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/packages/VehicleController.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Shell.h"
@@ -67,6 +68,8 @@ std::string GamePlayScript::ToMinuteSeconds(float time) {
 void GamePlayScript::onCreate() {
     instance = Keep<GamePlayScript>(*this);
     Time::setScale(1);
+    // The vehicle package reads the held pressure brake every physics step.
+    VehicleController::pressureBrake = std::function<bool()>([] { return *isPressureBrake; });
 }
 
 void GamePlayScript::onEnable() {

@@ -27,11 +27,12 @@ TEST(DestroyAdsLoadPannelTest, GoesAwayAShortWhileAfterShowing) {
     auto& o = h.object("AdLoading");
     o.setActive(false);
     o.add<DestroyAdsLoadPannel>();
+    plat::Ref<plat::SceneObject> panel(o);  // the object is freed once destroyed
     h.frames(30);
-    EXPECT_FALSE(o.destroyed());  // inactive: waits to be shown
+    EXPECT_TRUE(panel);  // inactive: waits to be shown
     o.setActive(true);
     h.runFor(0.25);
-    EXPECT_FALSE(o.destroyed());
+    EXPECT_TRUE(panel);
     h.runFor(0.1);
-    EXPECT_TRUE(o.destroyed());
+    EXPECT_FALSE(panel);
 }

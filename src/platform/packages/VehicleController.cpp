@@ -1,10 +1,13 @@
 #include "platform/packages/VehicleController.h"
 
+#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/time/Time.h"
 #include "platform/world/SceneObject.h"
+#include "platform/world/Transform.h"
+#include "platform/world/World.h"
 
 namespace plat {
 
@@ -16,6 +19,20 @@ void collectWheels(Transform& t, std::vector<WheelCollider*>& out) {
 }  // namespace
 
 VehicleController* VehicleController::activePlayer() { return active_.get().tryGet(); }
+
+VehicleController* VehicleController::first() {
+    World* w = World::currentOrNull();
+    return w ? w->findFirst<VehicleController>() : nullptr;
+}
+
+Vec3 VehicleController::position() const { return transform().position(); }
+
+void VehicleController::setPosition(Vec3 p) {
+    if (auto* rb = object().get<RigidBody>())
+        rb->setPosition(p);
+    else
+        transform().setPosition(p);
+}
 
 RigidBody& VehicleController::body() const { return object().require<RigidBody>(); }
 
@@ -31,6 +48,11 @@ void VehicleController::onEnable() {
 void VehicleController::onDisable() {
     findWheels();
     apply(0.f, 0.f, 0.f);
+    if (activePlayer() != this) return;
+    // Hand the player over to another enabled player vehicle; else this one stays (its speed still reads).
+    if (World* w = World::currentOrNull())
+        for (auto* v : w->findAll<VehicleController>())
+            if (v != this && v->isPlayer && v->enabled()) active_ = Ref<VehicleController>(*v);
 }
 
 void VehicleController::onStart() { findWheels(); }
@@ -61,6 +83,9 @@ void VehicleController::onFixedUpdate() {
     if (auto& axes = axisSource.get()) {
         t += axes("Vertical");
         s += axes("Horizontal");
+    } else if (readAxes) {
+        t += Input::getAxis("Vertical");
+        s += Input::getAxis("Horizontal");
     }
     float b = brake + (brakeHeld_ ? 1.f : 0.f);
     apply(M::clamp(t, -1.f, 1.f), M::clamp(s, -1.f, 1.f), M::clamp01(b));

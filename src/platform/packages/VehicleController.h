@@ -5,6 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/ProcessStatic.h"
+#include "platform/math/Vec3.h"
 #include "platform/world/Behaviour.h"
 
 namespace plat {
@@ -16,10 +17,13 @@ class WheelCollider;
 // wheels in front of the body's centre steer, the others are driven (or all
 // are driven with allWheelDrive). Each physics step the inputs are gathered:
 // the plain fields throttle, steer and brake, plus the on-screen hold
-// controls, plus the axes "Vertical" and "Horizontal" when axisSource is set;
-// each sum is clamped to its range. While pressureBrake() reports true, the
-// body's velocity becomes lerp(velocity, zero, 2 x step) every step.
-// Disabling the controller stops driving: motor, steer and brake go to zero.
+// controls, plus the axes "Vertical" and "Horizontal" (from axisSource when
+// the game sets it, else from plat::Input while readAxes is on); each sum is
+// clamped to its range. While pressureBrake() reports true, the body's
+// velocity becomes lerp(velocity, zero, 2 x step) every step. Disabling the
+// controller stops driving: motor, steer and brake go to zero. The active
+// player vehicle is the player controller enabled last; when it is disabled
+// another enabled player controller takes over, if there is one.
 class VehicleController : public Behaviour {
 public:
     float maxMotorTorque = 1500.f;  // N·m per driven wheel at full throttle
@@ -27,6 +31,7 @@ public:
     float maxSteerAngle = 30.f;     // degrees at full steer
     bool allWheelDrive = false;
     bool isPlayer = true;  // becomes the active player vehicle when enabled
+    bool readAxes = true;  // read "Vertical"/"Horizontal" from the input model
 
     float throttle = 0.f;  // -1 (reverse) .. 1
     float steer = 0.f;     // -1 (left) .. 1 (right)
@@ -46,9 +51,14 @@ public:
 
     // The vehicle the player drives now: the last player controller enabled, while it lives.
     static VehicleController* activePlayer();
+    // The first live controller in the loaded scenes (active objects), or nullptr.
+    static VehicleController* first();
 
     // Body speed in km/h.
     float speed() const;
+    // World position of the vehicle; a write teleports the body.
+    Vec3 position() const;
+    void setPosition(Vec3 p);
     RigidBody& body() const;
     const std::vector<WheelCollider*>& wheels() const noexcept { return wheels_; }
     // Input actually applied in the last step.
