@@ -8,6 +8,9 @@
 #include "play/Forward.h"
 #include "play/GamePlayScript.h"
 #include "platform/core/Log.h"
+#include "platform/packages/CameraShake.h"
+#include "platform/packages/OrbitCamera.h"
+#include "platform/packages/ThirdPersonCharacter.h"
 #include "platform/world/Scene.h"
 
 using namespace game;
@@ -46,18 +49,6 @@ struct FakeFly : Behaviour {
     static inline ProcessStatic<Keep<FakeFly>> instance;
     void SpeedUp() { calls().push_back("FlyModeSuperHero.SpeedUp"); }
     std::string typeName() const override { return "FlyModeSuperHero"; }
-};
-struct FakeShake : Behaviour {
-    float stress = 0;
-    void addStress(float s) { stress += s; }
-    std::string typeName() const override { return "CameraShake"; }
-};
-struct FakeCharacter {
-    static inline ProcessStatic<bool> sprint{false};
-};
-struct FakeOrbit : Behaviour {
-    Ref<SceneObject> speedEffect;
-    std::string typeName() const override { return "OrbitCamera"; }
 };
 
 template <class P>
@@ -334,32 +325,26 @@ TEST(GamePlayScriptHudTest, SpeedUpRaisesTheHeroBelowItsMaximumAndTellsTheFlyer)
     EXPECT_EQ(calls().size(), 2u);
 }
 
-TEST(GamePlayScriptHudTest, ShakeAndSprintReachThePlatformPackagesByName) {
-    Stand stand;
-    bool shake = Stand::in<FakeShake>("CameraShake", +[](Schema<FakeShake>& s) { s.op("addStress", &FakeShake::addStress); });
-    bool orbit = Stand::in<FakeOrbit>("OrbitCamera", +[](Schema<FakeOrbit>& s) { s.field("speedEffect", &FakeOrbit::speedEffect); });
-    bool character = Stand::inStatic<FakeCharacter>(
-        "ThirdPersonCharacter", +[](Schema<FakeCharacter>& s) { s.staticField("sprint", &FakeCharacter::sprint); });
-    if (!shake || !orbit || !character) GTEST_SKIP() << "the real packages are registered";
+TEST(GamePlayScriptHudTest, ShakeAndSprintReachThePlatformPackages) {
     LevelFixture f;
-    auto& rig = f.h.spawn<FakeShake>("CarCamShake");
+    auto& rig = f.h.spawn<plat::CameraShake>("CarCamShake", [](plat::CameraShake& c) { c.decay = 0.f; });
     auto& effect = f.h.object("SpeedLines");
     effect.setActive(false);
-    f.h.spawn<FakeOrbit>("Orbit", [&](FakeOrbit& o) { o.speedEffect = Ref<SceneObject>(effect); });
+    f.h.spawn<plat::OrbitCamera>("Orbit", [&](plat::OrbitCamera& o) { o.speedEffect = Ref<SceneObject>(effect); });
     auto& gp = f.spawn();
     gp.CamShake = Ref<Component>(rig);
     f.h.frames(1);
 
     gp.DoShake();
     gp.DoShake();
-    EXPECT_FLOAT_EQ(rig.stress, 0.3f);
+    EXPECT_FLOAT_EQ(rig.stress(), 0.3f);
 
     gp.Sprint(true);
-    EXPECT_TRUE(*FakeCharacter::sprint);
+    EXPECT_TRUE(*plat::ThirdPersonCharacter::sprint);
     EXPECT_TRUE(effect.activeSelf());
     EXPECT_TRUE(f.nos->playing());
     gp.Sprint(false);
-    EXPECT_FALSE(*FakeCharacter::sprint);
+    EXPECT_FALSE(*plat::ThirdPersonCharacter::sprint);
     EXPECT_FALSE(effect.activeSelf());
     EXPECT_FALSE(f.nos->playing());
 }

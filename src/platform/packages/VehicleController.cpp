@@ -13,8 +13,10 @@ namespace plat {
 
 namespace {
 void collectWheels(Transform& t, std::vector<WheelCollider*>& out) {
-    for (auto* w : t.object().getAll<WheelCollider>()) out.push_back(w);
-    for (auto* c : t.children()) collectWheels(*c, out);
+    for (auto* w : t.object().getAll<WheelCollider>())
+        if (!w->destroyed()) out.push_back(w);
+    for (auto* c : t.children())
+        if (!c->destroyed()) collectWheels(*c, out);  // a part torn down before the body
 }
 }  // namespace
 
@@ -60,6 +62,7 @@ void VehicleController::onStart() { findWheels(); }
 void VehicleController::findWheels() {
     wheels_.clear();
     front_.clear();
+    if (transform().destroyed()) return;  // torn down: its wheels went first
     collectWheels(transform(), wheels_);
     for (auto* w : wheels_) front_.push_back(transform().inverseTransformPoint(w->transform().position()).z > 0.f);
 }

@@ -30,6 +30,19 @@ const bool registered = [] {
         return {};
     };
     info.ops.push_back(std::move(op));
+    // Read-only pose, for play scripts and the inspector (joint angles, where a load hangs).
+    auto pose = [&info](std::string name, Vec3 (*get)(const Transform&)) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = "Vec3";
+        f.readOnly = true;
+        f.read = [get](const void* p) { return Codec<Vec3>::read(get(*static_cast<const Transform*>(p))); };
+        f.write = [n = f.name](void*, const Json&, const ValueContext&) { return ": " + n + " is read-only"; };
+        info.fields.push_back(std::move(f));
+    };
+    pose("position", [](const Transform& t) { return t.position(); });
+    pose("localPosition", [](const Transform& t) { return t.localPosition(); });
+    pose("localEulerAngles", [](const Transform& t) { return t.localEulerAngles(); });
     return Reflection::add(std::move(info));
 }();
 

@@ -1,0 +1,75 @@
+#include "machines/ParkingMachine.h"
+
+#include <string>
+
+#include "machines/Tags.h"
+#include "play/GamePlayScript.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/time/Time.h"
+
+namespace game {
+
+using plat::Collider;
+
+namespace ParkingRows {
+const ParkingRow TuckScript{0.2f, &GamePlayScript::filler, &GamePlayScript::TruckControls};
+const ParkingRow TuckScript1{0.1f, &GamePlayScript::filler, &GamePlayScript::TruckControls};
+const ParkingRow TransporterTuckScript{0.4f, &GamePlayScript::Stonefiller, nullptr};
+const ParkingRow ForkLifterPro{0.1f, &GamePlayScript::filler, &GamePlayScript::LifterControls};
+const ParkingRow DiggerScript{0.1f, &GamePlayScript::filler, &GamePlayScript::DiggerControls};
+}  // namespace ParkingRows
+
+float ParkingMachine::sliderNumber(int index) {
+    // The slider panel is its own class; it is reached by name so a level
+    // without it reads every number as 0.
+    const plat::TypeInfo* t = plat::Reflection::find("SliderHandler");
+    if (!t) return 0.f;
+    const plat::FieldInfo* f = t->staticField("Slider" + std::to_string(index) + "Val");
+    if (!f) return 0.f;
+    plat::Json v = f->read(nullptr);
+    return v.is_number() ? v.get<float>() : 0.f;
+}
+
+void ParkingMachine::onStart() {
+    beforeStart();
+    GamePlayScript& gp = **GamePlayScript::instance;
+    if (row_.controls) {
+        gp.HideAllControls();
+        (gp.*row_.controls)->setActive(true);
+    }
+    filler = gp.*row_.bar;
+}
+
+void ParkingMachine::onUpdate() {
+    filler->setFillAmount(zone.step(filler->fillAmount(), plat::Time::delta()));
+    moveJoints(plat::Time::delta());
+}
+
+void ParkingMachine::onTriggerStay(Collider& other) {
+    if (!other.object().compareTag(Tags::park)) return;
+    if (zone.stay(filler->fillAmount())) parkAtFull(other);
+}
+
+void ParkingMachine::onTriggerExit(Collider& other) {
+    if (other.object().compareTag(Tags::park)) zone.leave();
+}
+
+void ParkingMachine::snapTo(plat::Transform& park) {
+    transform().setPosition(park.position());
+    transform().setRotation(park.rotation());
+}
+
+void ParkingMachine::makeKinematic() { object().require<plat::RigidBody>().setKinematic(true); }
+
+void ParkingMachine::showTruckHand(Collider& hint) {
+    startRoutine(GamePlayScript::instance->ActiveTruckHand(), "ActiveTruckHand");
+    hint.object().setActive(false);
+}
+
+void ParkingMachine::describe(plat::Schema<ParkingMachine>& s) {
+    s.field("filler", &ParkingMachine::filler);
+    s.property("ispark", &ParkingMachine::parked, &ParkingMachine::setParked);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "machines/TowerCrane.h"
+
+#include "machines/SliderHandler.h"
+#include "play/GamePlayScript.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/core/Reflection.h"
+
+namespace game {
+
+TowerCrane::TowerCrane()
+    : TimelineCrane({&SliderHandler::Slider12Val, 0.07f}, {&SliderHandler::Slider10Val, 0.13f},
+                    {&SliderHandler::Slider11Val, -0.26f}) {}
+
+void TowerCrane::onStart() {
+    sliderValue = 0.f;
+    auto& gp = *GamePlayScript::instance;
+    gp->PendulamCrane->setActive(true);
+    gp->CarControls->setActive(false);
+    gp->CamBtn->require<plat::AnimationController>().setEnabled(true);
+    gp->CamGlow->setActive(true);
+}
+
+void TowerCrane::describe(plat::Schema<TowerCrane>& s) {
+    s.field("H1Anim", &TowerCrane::H1Anim).field("H2Anim", &TowerCrane::H2Anim).field("H3Anim", &TowerCrane::H3Anim);
+    s.field("H1Val", &TowerCrane::H1Val).field("H2Val", &TowerCrane::H2Val).field("H3Val", &TowerCrane::H3Val);
+    s.field("FakeCrane", &TowerCrane::FakeCrane);
+    s.staticField("sliderValue", &TowerCrane::sliderValue);
+}
+
+GB_COMPONENT(TowerCrane);
+
+}  // namespace game
