@@ -1,6 +1,7 @@
 #include "camera/HoodCamera.h"
 
 #include "platform/core/Reflection.h"
+#include "platform/packages/VehicleCameraRig.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/world/SceneObject.h"
 #include "play/GamePlayScript.h"
@@ -22,11 +23,11 @@ Routine<> HoodCamera::ShakeFix() {
 
 void HoodCamera::CheckIfOrbit() {
     auto& level = *GamePlayScript::instance;
-    if (!level || !level->CarCam || !*findRig) return;
-    RigValues rig = (*findRig)(*level->CarCam);
-    if (!rig.orbitYaw || !rig.allowOrbitInHood) return;
-    if (RotateOrbit) *rig.orbitYaw = OrbitVal;
-    *rig.allowOrbitInHood = useOrbit;
+    if (!level || !level->CarCam) return;
+    auto* rig = level->CarCam->get<VehicleCameraRig>();
+    if (!rig) return;
+    if (RotateOrbit) rig->orbitYaw = OrbitVal;
+    rig->allowOrbitInHood = useOrbit;
 }
 
 void HoodCamera::describe(Schema<HoodCamera>& s) {

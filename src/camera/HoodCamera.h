@@ -1,14 +1,12 @@
 #pragma once
-#include <functional>
 #include <string>
 
-#include "platform/core/ProcessStatic.h"
+#include "platform/packages/HoodViewListener.h"
 #include "platform/world/Behaviour.h"
 
 namespace plat {
 template <class T>
 class Schema;
-class SceneObject;
 }  // namespace plat
 
 namespace game {
@@ -16,9 +14,9 @@ namespace game {
 // Sits on a vehicle's hood-camera anchor. When the vehicle camera rig enters
 // its hood view it calls FixShake, then CheckIfOrbit: the first turns the
 // anchor body's interpolation off for one physics step and back on (the
-// parented camera stops shaking), the second hands the rig its hood-view
-// orbit settings.
-class HoodCamera : public plat::Behaviour {
+// parented camera stops shaking), the second hands the rig on
+// GamePlayScript.instance.CarCam its hood-view orbit settings.
+class HoodCamera : public plat::Behaviour, public plat::HoodViewListener {
 public:
     static void describe(plat::Schema<HoodCamera>& s);
 
@@ -29,14 +27,8 @@ public:
     void FixShake();
     void CheckIfOrbit();
 
-    // The two rig values CheckIfOrbit writes, as found on an object (null when
-    // the object carries no rig). The rig's package fills `findRig`; unset, no
-    // rig is found.
-    struct RigValues {
-        float* orbitYaw = nullptr;
-        bool* allowOrbitInHood = nullptr;
-    };
-    static inline plat::ProcessStatic<std::function<RigValues(plat::SceneObject&)>> findRig;
+    void fixShake() override { FixShake(); }
+    void checkIfOrbit() override { CheckIfOrbit(); }
 
     std::string typeName() const override { return "HoodCamera"; }
 

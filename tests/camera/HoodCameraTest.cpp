@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/packages/VehicleCameraRig.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/testing/Harness.h"
 #include "play/GamePlayScript.h"
 
@@ -11,18 +13,21 @@ using namespace plat;
 
 namespace {
 
-// Stands in for the vehicle camera rig's two hood-view values.
-struct FakeRig : Component {
-    float orbitYaw = 33.f;
-    bool allowOrbitInHood = false;
-    std::string typeName() const override { return "FakeRig"; }
-};
-
+// The level's camera object with its rig, a level controller pointing at it,
+// and a hood anchor with a body.
 struct HoodScene {
     plat::testing::Harness h;
     SceneObject& carCam = h.object("CarCam");
-    FakeRig& rig = carCam.add<FakeRig>();
-    HoodCamera& hood = h.spawn<HoodCamera>("HoodAnchor");
+    VehicleCameraRig& rig = [this]() -> VehicleCameraRig& {
+        carCam.add<Camera>();
+        auto& r = carCam.add<VehicleCameraRig>();
+        r.orbitYaw = 33.f;
+        r.allowOrbitInHood = false;
+        return r;
+    }();
+    HoodCamera& hood = h.spawn<HoodCamera>("HoodAnchor", [](HoodCamera& c) {
+        c.object().add<RigidBody>().setInterpolation(Interpolation::Interpolate);
+    });
 
     HoodScene() {
         // A level controller that never starts: only its CarCam reference is read.
@@ -31,10 +36,6 @@ struct HoodScene {
         auto& gps = level.add<GamePlayScript>();
         gps.CarCam = Ref<SceneObject>(carCam);
         GamePlayScript::instance = Keep<GamePlayScript>(gps);
-        HoodCamera::findRig = [](SceneObject& o) {
-            FakeRig* r = o.get<FakeRig>();
-            return r ? HoodCamera::RigValues{&r->orbitYaw, &r->allowOrbitInHood} : HoodCamera::RigValues{};
-        };
     }
 };
 
@@ -75,6 +76,23 @@ TEST(HoodCameraOrbit, QuietWithoutLevelCarCamOrRig) {
         s.hood.CheckIfOrbit();
         EXPECT_FALSE(s.rig.allowOrbitInHood);
     }
+}
+
+TEST(HoodCameraOrbit, TheRigsHoodViewCallsBothInOrder) {
+    HoodScene s;
+    s.hood.RotateOrbit = true;
+    s.hood.OrbitVal = 180.f;
+    RigidBody& body = *s.hood.object().get<RigidBody>();
+    s.rig.enterHoodView(s.hood.transform());
+    EXPECT_TRUE(s.rig.inHoodView());
+    EXPECT_FLOAT_EQ(s.rig.orbitYaw, 180.f);
+    EXPECT_TRUE(s.rig.allowOrbitInHood);
+    EXPECT_EQ(s.carCam.transform().parent(), &s.hood.transform());
+    EXPECT_EQ(body.interpolation(), Interpolation::Interpolate);
+    s.h.frames(1);
+    EXPECT_EQ(body.interpolation(), Interpolation::None);
+    s.h.frames(1);
+    EXPECT_EQ(body.interpolation(), Interpolation::Interpolate);
 }
 
 TEST(HoodCameraShake, InterpolationOffForOnePhysicsStep) {
