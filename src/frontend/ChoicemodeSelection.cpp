@@ -15,6 +15,7 @@
 #include "platform/ui/UiDriver.h"
 #include "platform/world/Scene.h"
 #include "platform/world/Transform.h"
+#include "play/objectives.h"
 #include "store/DatabaseManager.h"
 
 namespace game {
@@ -26,30 +27,6 @@ constexpr float kGridWidth = 4300;  // reference pixels, the same for every mode
 constexpr float kTypingStep = 0.05f;  // seconds per character
 
 std::string unlockedKey(const std::string& mode) { return "T_Levels" + mode; }
-
-// Reads {"Objectives": [{"modeName": "...", "objectives": ["...", ...]}, ...]}.
-Result<List<List<std::string>>> readObjectives(const Json& doc) {
-    auto fail = [](const std::string& at, const std::string& what) {
-        return Result<List<List<std::string>>>::failure(at + ": " + what);
-    };
-    if (!doc.is_object() || !doc.contains("Objectives") || !doc["Objectives"].is_array())
-        return fail("/Objectives", "expected an array of modes");
-    List<List<std::string>> table;
-    const Json& modes = doc["Objectives"];
-    for (std::size_t m = 0; m < modes.size(); ++m) {
-        std::string at = "/Objectives/" + std::to_string(m);
-        if (!modes[m].is_object() || !modes[m].contains("objectives") || !modes[m]["objectives"].is_array())
-            return fail(at + "/objectives", "expected an array of texts");
-        List<std::string> texts;
-        const Json& arr = modes[m]["objectives"];
-        for (std::size_t i = 0; i < arr.size(); ++i) {
-            if (!arr[i].is_string()) return fail(at + "/objectives/" + std::to_string(i), "expected a string");
-            texts.push_back(arr[i].get<std::string>());
-        }
-        table.push_back(std::move(texts));
-    }
-    return table;
-}
 }  // namespace
 
 void ChoicemodeSelection::onStart() {
@@ -164,15 +141,13 @@ const std::string& ChoicemodeSelection::objectiveText(int mode, int level) {
         auto assets = Assets::current();
         if (!assets) {
             log("objective texts: no assets to read " + _objs + " from");
-        } else if (auto doc = assets->document(_objs); !doc) {
-            log("objective texts: " + doc.error());
-        } else if (auto table = readObjectives(*doc.value()); !table) {
-            log("objective texts: " + assets->display(_objs) + table.error());
+        } else if (auto table = objectives::load(*assets, _objs); !table) {
+            log("objective texts: " + table.error());
         } else {
             objTexts_ = std::move(table.value());
         }
     }
-    return objTexts_[mode][level - 1];
+    return objTexts_.text(mode, level);
 }
 
 void ChoicemodeSelection::DescriptionBoxFun(int current) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"
+#include "play/objectives.h"
 
 namespace plat {
 template <class T>
@@ -50,8 +51,8 @@ public:
     plat::List<plat::Ref<plat::SceneObject>> VideoLocks;
     plat::Ref<plat::Image> Glow;
     plat::Ref<plat::Text> D_levelNo, D_Text;
-    // The objective-text table, an asset path: {"Objectives": [{"modeName", "objectives": [...]}, ...]}.
-    std::string _objs = "data/objectives.json";
+    // The objective-text table the level's dialog reads too (game::objectives).
+    std::string _objs = "config/objectives.json";
     plat::Ref<plat::RectTransform> rect;
     plat::Ref<plat::ScrollView> scrollRect;
     plat::Ref<plat::SceneObject> ChoiceModeSelection, ChoiceLevels;
@@ -118,7 +119,7 @@ private:
     const std::string& objectiveText(int mode, int level);
 
     bool objsLoaded_ = false;
-    plat::List<plat::List<std::string>> objTexts_;
+    objectives objTexts_;
 };
 
 }  // namespace game

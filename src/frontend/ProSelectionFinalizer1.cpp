@@ -4,11 +4,28 @@
 #include "platform/core/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/Transform.h"
+#include "platform/world/World.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;
 
 void ProSelectionFinalizer1::onStart() { ActiveVehiclenew(); }
+
+void ProSelectionFinalizer1::onEnable() {
+    std::weak_ptr<Object> self = weak_from_this();
+    listening_ = GamePlayScript::OnProWatchVideoVehicle->add([self] {
+        auto p = std::static_pointer_cast<ProSelectionFinalizer1>(self.lock());
+        // Each slot is its own callback boundary: one broken slot leaves the others switching.
+        if (p && !p->destroyed())
+            World::current().guard(p.get(), "ActiveNextVehicle", [&] { p->ActiveNextVehicle(); });
+    });
+}
+
+void ProSelectionFinalizer1::onDisable() {
+    if (listening_) GamePlayScript::OnProWatchVideoVehicle->remove(listening_);
+    listening_ = 0;
+}
 
 void ProSelectionFinalizer1::ActiveVehiclenew() {
     // The sand thrower's slot keeps the model the scene has on.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "frontend/VehicleType1.h"
@@ -34,6 +35,12 @@ public:
 
 protected:
     void onStart() override;
+    // Listens to GamePlayScript::OnProWatchVideoVehicle while enabled.
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::uint64_t listening_ = 0;
 };
 
 }  // namespace game

@@ -13,8 +13,8 @@ using namespace plat;
 
 namespace {
 
-constexpr const char* kLevel1Text = "Dump the sand on construction side";
-constexpr const char* kLevel4Text = "Using crane dump the truck with bricks";
+constexpr const char* kLevel1Text = "Drive the dump truck to the construction site and dump the sand.";
+constexpr const char* kLevel4Text = "Use the crane to load the truck with bricks.";
 
 struct ChoicemodeSelectionTest : ::testing::Test, game::testing::SelectionTestScene {
     int activeVideoMarkers() {
@@ -46,7 +46,7 @@ TEST_F(ChoicemodeSelectionTest, FreshInstallOpensLevelOneOfTheFirstModeOnly) {
     EXPECT_TRUE(glowOn(1));
     EXPECT_EQ(glow->get<RectTransform>()->anchoredPosition, Vec2(0, 0));
     EXPECT_EQ(screen->D_levelNo->text, "Level 1");
-    h.runFor(3);
+    h.runFor(4);  // 64 characters at 0.05 s
     EXPECT_EQ(screen->D_Text->text, kLevel1Text);
     EXPECT_EQ(screen->rect->size().x, 4300);
     EXPECT_EQ(screen->rect->size().y, 300);

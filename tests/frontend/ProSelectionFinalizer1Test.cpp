@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/VehicleSelectionScript.h"
+#include "play/GamePlayScript.h"
 #include "platform/testing/Harness.h"
 
 using namespace game;
@@ -66,9 +67,14 @@ TEST(ProSelectionFinalizer1Test, VehicleVideoSwitchesToTheNewlyOwnedPro) {
     h.frames(1);
     ASSERT_TRUE(s.standard->activeSelf());
     h.settings().setInt("Vehicle5Status", 1);  // what the in-level video stores
-    s.slot->ActiveNextVehicle();
+    (*GamePlayScript::OnProWatchVideoVehicle)();
     EXPECT_FALSE(s.standard->activeSelf());
     EXPECT_TRUE(s.pro->activeSelf());
+    // A destroyed slot stops listening; the event still reaches nobody else safely.
+    plat::destroy(s.slot->object());
+    h.frames(1);
+    EXPECT_TRUE(GamePlayScript::OnProWatchVideoVehicle->empty());
+    (*GamePlayScript::OnProWatchVideoVehicle)();
 }
 
 }  // namespace

@@ -60,7 +60,13 @@ TEST(GamePlayScriptSceneTest, ControlsCallTheirOperations) {
     SceneFixture f;
     ASSERT_NE(f.gp, nullptr);
     auto& ui = UiDriver::of(f.h.world());
-    EXPECT_TRUE(ui.click(f.at("ObjectivePanel/Start")));
+    // OK opens once the objective is typed; it closes the dialog and starts.
+    EXPECT_FALSE(ui.click(f.at("ObjectivePanel/Dialog/OkBtn")));
+    f.h.runFor(4);
+    EXPECT_EQ(f.at("ObjectivePanel/Dialog/ObjectiveText").get<Text>()->text,
+              "Drive the truck and the crane to the marked positions and park them.");
+    EXPECT_TRUE(ui.click(f.at("ObjectivePanel/Dialog/OkBtn")));
+    EXPECT_FALSE(f.at("ObjectivePanel/Dialog").activeSelf());
     EXPECT_TRUE(*GamePlayScript::GameStart);
     EXPECT_TRUE(f.at("Controls").activeSelf());
 
@@ -75,6 +81,7 @@ TEST(GamePlayScriptSceneTest, ControlsCallTheirOperations) {
     EXPECT_EQ(Time::scale(), 0.f);
     EXPECT_TRUE(ui.click(f.at("PauseDialouge/Resume")));
     EXPECT_EQ(Time::scale(), 1.f);
+    EXPECT_FALSE(f.at("PauseDialouge").activeSelf());
 
     f.h.settings().setInt("Cash", 800);
     f.gp->ShowTimeUpDialouge();
