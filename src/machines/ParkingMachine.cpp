@@ -1,5 +1,7 @@
 #include "machines/ParkingMachine.h"
 
+#include "machines/SliderHandler.h"
+
 #include <string>
 
 #include "machines/Tags.h"
@@ -21,14 +23,14 @@ const ParkingRow DiggerScript{0.1f, &GamePlayScript::filler, &GamePlayScript::Di
 }  // namespace ParkingRows
 
 float ParkingMachine::sliderNumber(int index) {
-    // The slider panel is its own class; it is reached by name so a level
-    // without it reads every number as 0.
-    const plat::TypeInfo* t = plat::Reflection::find("SliderHandler");
-    if (!t) return 0.f;
-    const plat::FieldInfo* f = t->staticField("Slider" + std::to_string(index) + "Val");
-    if (!f) return 0.f;
-    plat::Json v = f->read(nullptr);
-    return v.is_number() ? v.get<float>() : 0.f;
+    // Sliders 1-13 of the machine panel (sliders 1, 2 truck; 7 fork; 8, 9 digger).
+    static plat::ProcessStatic<float>* const values[] = {
+        &SliderHandler::Slider1Val,  &SliderHandler::Slider2Val,  &SliderHandler::Slider3Val,  &SliderHandler::Slider4Val,
+        &SliderHandler::Slider5Val,  &SliderHandler::Slider6Val,  &SliderHandler::Slider7Val,  &SliderHandler::Slider8Val,
+        &SliderHandler::Slider9Val,  &SliderHandler::Slider10Val, &SliderHandler::Slider11Val, &SliderHandler::Slider12Val,
+        &SliderHandler::Slider13Val};
+    if (index < 1 || index > 13) return 0.f;
+    return *values[index - 1];
 }
 
 void ParkingMachine::onStart() {
