@@ -76,14 +76,14 @@ std::string writeFloats(float* out, std::size_t n, const Json& j, const char* wh
 }  // namespace
 
 std::string Codec<Vec2>::write(Vec2& v, const Json& j, const ValueContext&) {
-    float f[2];
+    float f[2] = {};
     if (auto e = writeFloats(f, 2, j, "[x, y]"); !e.empty()) return e;
     v = {f[0], f[1]};
     return {};
 }
 
 std::string Codec<Vec3>::write(Vec3& v, const Json& j, const ValueContext&) {
-    float f[3];
+    float f[3] = {};
     if (auto e = writeFloats(f, 3, j, "[x, y, z]"); !e.empty()) return e;
     v = {f[0], f[1], f[2]};
     return {};
@@ -112,7 +112,7 @@ Json Codec<Quat>::read(const Quat& q) {
 }
 
 std::string Codec<Quat>::write(Quat& q, const Json& j, const ValueContext&) {
-    float f[3];
+    float f[3] = {};
     if (auto e = writeFloats(f, 3, j, "euler degrees [pitch, yaw, roll]"); !e.empty()) return e;
     q = Quat::euler(f[0], f[1], f[2]);
     return {};
