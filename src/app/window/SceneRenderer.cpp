@@ -8,9 +8,11 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Quality.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/world/World.h"
 
 namespace plat {
@@ -236,6 +238,78 @@ TerrainMesh& SceneRenderer::terrain(const void* key) {
 
 void SceneRenderer::forgetTerrain(const void* key) { terrains_.erase(key); }
 
+void SceneRenderer::syncTerrains(World& world) {
+    for (auto& [t, live] : liveTerrains_) live->seen = false;
+    for (Terrain* t : world.findAll<Terrain>()) {
+        if (!t->data) continue;
+        auto& slot = liveTerrains_[t];
+        if (!slot) slot = std::make_unique<LiveTerrain>();
+        LiveTerrain& lt = *slot;
+        lt.seen = true;
+        lt.layer = t->object().layer();
+        const TerrainData& d = *t->data;
+        const int n = d.resolution();
+        const auto count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+        Vec3 origin = t->position();
+        bool rebuild = lt.data != t->data || lt.heights.size() != count || !(lt.size == d.size()) ||
+                       !(lt.origin == origin);
+        if (rebuild) {
+            lt.data = t->data;
+            lt.size = d.size();
+            lt.origin = origin;
+            lt.version = d.version();
+            lt.heights.assign(d.samples(), d.samples() + count);
+            lt.mesh.setHeights(n, lt.size, origin, lt.heights);
+            terrainRows_ += n;
+            continue;
+        }
+        if (lt.version == d.version()) continue;
+        lt.version = d.version();
+        // The data tells that it changed, not where: compare with what was
+        // uploaded and patch the box around the changed samples.
+        int x0 = n, x1 = -1, z0 = n, z1 = -1;
+        const float* now = d.samples();
+        for (int z = 0; z < n; ++z) {
+            const float* a = now + static_cast<std::size_t>(z) * static_cast<std::size_t>(n);
+            float* b = lt.heights.data() + static_cast<std::size_t>(z) * static_cast<std::size_t>(n);
+            if (std::equal(a, a + n, b)) continue;
+            z0 = std::min(z0, z);
+            z1 = std::max(z1, z);
+            for (int x = 0; x < n; ++x)
+                if (a[x] != b[x]) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+            std::copy(a, a + n, b);
+        }
+        if (z1 < 0) continue;
+        lt.mesh.updateRegion(x0, z0, x1 - x0 + 1, z1 - z0 + 1, lt.heights);
+        terrainRows_ += std::min(n, z1 + 2) - std::max(0, z0 - 1);  // the edit and a ring for the normals
+    }
+    std::erase_if(liveTerrains_, [](const auto& e) { return !e.second->seen; });
+}
+
+void SceneRenderer::drawTerrains(const View& v, RenderStats& stats) {
+    if (terrains_.empty() && liveTerrains_.empty()) return;
+    // One instance of identity, from constant attributes (the terrain's own
+    // vertex array leaves the instance attributes off).
+    auto draw = [&](const TerrainMesh& mesh) {
+        if (mesh.empty()) return;
+        const float cols[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+        for (int i = 0; i < 4; ++i) glVertexAttrib4fv(static_cast<GLuint>(2 + i), cols[i]);
+        glVertexAttrib3f(6, 1, 0, 0);
+        glVertexAttrib3f(7, 0, 1, 0);
+        glVertexAttrib3f(8, 0, 0, 1);
+        glVertexAttrib4f(9, 1, 1, 1, 1);
+        mesh.draw();
+        ++stats.drawCalls;
+    };
+    for (auto& [key, mesh] : terrains_) draw(*mesh);
+    for (auto& [t, lt] : liveTerrains_)
+        if (!v.camera || v.camera->drawsLayer(lt->layer)) draw(lt->mesh);
+    glVertexAttrib4f(10, 1, 1, 1, 1);
+}
+
 void SceneRenderer::gather(World& world) {
     items_.clear();
     for (MeshRenderer* r : world.findAll<MeshRenderer>()) {
@@ -387,6 +461,7 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
     if (!lit_.id() || width <= 0 || height <= 0) return stats;
     gather(world);
     uploadInstances();
+    syncTerrains(world);
 
     std::vector<Camera*> cams;
     for (Camera* c : world.findAll<Camera>())
@@ -416,6 +491,7 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
             v.h = height;
         }
         v.forward = rot * Vec3::forward();
+        v.rotation = rot;
         v.view = Mat4::view(v.position, rot);
         float aspect = v.h > 0 ? static_cast<float>(v.w) / static_cast<float>(v.h) : 1.f;
         v.proj = Mat4::perspective(std::clamp(fov, 1.f, 179.f), aspect, n, f);
@@ -527,22 +603,7 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     };
     drawRuns(false);
 
-    // Terrains: one instance of identity, taken from constant attributes.
-    if (!terrains_.empty()) {
-        for (int a = 2; a <= 9; ++a) glDisableVertexAttribArray(static_cast<GLuint>(a));
-        const float cols[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-        for (auto& [key, mesh] : terrains_) {
-            if (mesh->empty()) continue;
-            for (int i = 0; i < 4; ++i) glVertexAttrib4fv(static_cast<GLuint>(2 + i), cols[i]);
-            glVertexAttrib3f(6, 1, 0, 0);
-            glVertexAttrib3f(7, 0, 1, 0);
-            glVertexAttrib3f(8, 0, 0, 1);
-            glVertexAttrib4f(9, 1, 1, 1, 1);
-            mesh->draw();
-            ++stats.drawCalls;
-        }
-        glVertexAttrib4f(10, 1, 1, 1, 1);
-    }
+    drawTerrains(v, stats);
 
     drawLines(world, v, stats);
 
@@ -593,6 +654,27 @@ void SceneRenderer::drawLines(World& world, const View& v, RenderStats& stats) {
             a.push_back(k);
         }
         ribbon(pts, w, a, t->drawnColor());
+    }
+    // Particles: small camera-facing hexagons, fading and shrinking with age.
+    Vec3 right = v.rotation * Vec3{1, 0, 0}, up = v.rotation * Vec3{0, 1, 0};
+    for (ParticleSystem* ps : world.findAll<ParticleSystem>()) {
+        if (!ps->enabled()) continue;
+        if (v.camera && !v.camera->drawsLayer(ps->object().layer())) continue;
+        for (const auto& p : ps->particles()) {
+            if (!p.alive) continue;
+            float r = ps->sizeOf(p) * 0.5f;
+            if (r <= 0) continue;
+            Color c = ps->colorOf(p);
+            if (c.a <= 0.004f) continue;
+            Vec3 corner[6];
+            for (int k = 0; k < 6; ++k) {
+                float a = static_cast<float>(k) * 1.0471976f;  // 60 degrees
+                corner[k] = p.position + right * (std::cos(a) * r) + up * (std::sin(a) * r);
+            }
+            for (int k = 0; k < 6; ++k)
+                for (const Vec3& q : {p.position, corner[k], corner[(k + 1) % 6]})
+                    verts.insert(verts.end(), {q.x, q.y, q.z, c.r, c.g, c.b, c.a});
+        }
     }
     if (verts.empty()) return;
     glEnable(GL_BLEND);

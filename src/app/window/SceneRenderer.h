@@ -13,6 +13,11 @@
 #include "platform/render/MeshRenderer.h"
 
 namespace plat {
+class Terrain;
+class TerrainData;
+}  // namespace plat
+
+namespace plat {
 
 class World;
 class Camera;
@@ -26,7 +31,9 @@ struct RenderStats {
 // Draws the world's render state with GL 3.3 core: a sky gradient, every
 // active mesh renderer instanced per shape with one lit shader (directional
 // sun, sky/ground ambient, shadow map, horizon fog), terrains, lines and
-// trails; translucent things last. One pass per enabled camera by depth.
+// trails and particles; translucent things last. One pass per enabled camera
+// by depth. Terrain components get a mesh each, rebuilt when their data or
+// size changes and patched row by row where their heights changed.
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -45,6 +52,8 @@ public:
 
     // The view of the last camera pass (for picking and tests).
     const Mat4& lastViewProjection() const noexcept { return lastViewProj_; }
+    // Terrain rows re-uploaded since the start (a full build counts every row).
+    long terrainRowsUploaded() const noexcept { return terrainRows_; }
 
 private:
     struct Instance {
@@ -66,6 +75,7 @@ private:
     struct View {
         Mat4 view, proj, viewProj;
         Vec3 position, forward;
+        Quat rotation;
         int x, y, w, h;
         const Camera* camera;  // null: the default view
     };
@@ -76,6 +86,8 @@ private:
     void cameraPass(World& world, const View& v, RenderStats& stats);
     void drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats);
     void drawLines(World& world, const View& v, RenderStats& stats);
+    void syncTerrains(World& world);
+    void drawTerrains(const View& v, RenderStats& stats);
     void setShadowSize(int size);
 
     GlProgram lit_, depth_, sky_, unlit_;
@@ -98,7 +110,19 @@ private:
     Color lightColor_{1, 0.96f, 0.88f, 1};
     bool lightShadows_ = true;
 
-    std::map<const void*, std::unique_ptr<TerrainMesh>> terrains_;
+    std::map<const void*, std::unique_ptr<TerrainMesh>> terrains_;  // set by hand
+    // Meshes of the Terrain components, with the heights last uploaded.
+    struct LiveTerrain {
+        std::shared_ptr<TerrainData> data;
+        std::uint64_t version = 0;
+        Vec3 size{}, origin{};
+        int layer = 0;
+        std::vector<float> heights;
+        TerrainMesh mesh;
+        bool seen = false;
+    };
+    std::map<const Terrain*, std::unique_ptr<LiveTerrain>> liveTerrains_;
+    long terrainRows_ = 0;
 };
 
 }  // namespace plat
