@@ -1,5 +1,6 @@
 #include "app/window/SessionRecorder.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 
@@ -94,6 +95,13 @@ float sliderValueAt(const Slider& s, Vec2 p) {
 }
 
 std::string number(float v) { return formatNumber(v, true); }
+
+// Seconds in the shortest text that reads back as the same double (n / 64 exactly).
+std::string seconds(double s) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, s);
+    return std::string(buf, r.ptr);
+}
 }  // namespace
 
 void SessionRecorder::uiEvents() {
@@ -261,7 +269,7 @@ std::string SessionRecorder::script() const {
             for (std::uint64_t f = done + 1; f <= upTo && f <= deltas_.size(); ++f) s += deltas_[f - 1];
             s = std::round(s * 1000) / 1000;
         }
-        out += s > 0 ? "wait " + formatNumber(s, false) + "\n" : "frames " + std::to_string(n) + "\n";
+        out += s > 0 ? "wait " + seconds(s) + "\n" : "frames " + std::to_string(n) + "\n";
         done = upTo;
     };
     for (const Line& l : lines_) {
