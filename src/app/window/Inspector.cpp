@@ -82,7 +82,7 @@ void Inspector::details(World& world, SceneObject& o) {
             if (!ti) ImGui::TextDisabled("(no reflected fields)");
             for (const FieldInfo& f : ti ? ti->fields : std::vector<FieldInfo>{}) {
                 auto value = Reflection::readField(c, f.name);
-                std::string text = value ? value.value().dump() : "(" + value.error() + ")";
+                std::string text = value ? showJson(value.value()) : "(" + value.error() + ")";
                 std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&c)) + "/" + f.name;
                 ImGui::PushID(f.name.c_str());
                 ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;

@@ -7,6 +7,8 @@
 
 #include "app/window/WindowApp.h"
 #include "app/window/WindowSubsystem.h"
+#include <SDL.h>
+
 #include "platform/data/ScriptRunner.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -134,6 +136,41 @@ TEST(WindowToolsTest, TheFrameBeforeALoadCarriesALoadingPanelUnlessTheSceneShows
             EXPECT_LE(p[k], c.hi[k]) << "own loading " << c.ownLoading << ": " << p[0] << "," << p[1] << "," << p[2];
         }
     }
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST(WindowToolsTest, F1OpensTheInspectorOverTheGame) {
+    Scenes::define("Inspected", [](World& w) -> Status {
+        redBox(w);
+        return success();
+    });
+    std::string shot = tmp("gb-inspector.png");
+    std::filesystem::remove(shot);
+    bool open = false;
+    WindowOptions o;
+    o.startScene = "Inspected";
+    o.fixedDt = 1.0 / 64;
+    o.paced = false;
+    o.drive = [&](World& world, WindowSubsystem& ws) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F1;
+        SDL_PushEvent(&e);
+        ws.inspector().select(world.findPath("Box"));
+        for (int i = 0; i < 3; ++i) world.frame();
+        open = ws.inspector().open;
+        return ws.captureNow(shot) ? 0 : 1;
+    };
+    ASSERT_EQ(runWindow(o, Services{}), 0);
+    EXPECT_TRUE(open);
+    // The inspector's window top left (16, 60) on: ImGui's dark grey, where the sky was.
+    auto p = pixel(shot, 40, 140);
+    EXPECT_LT(p[2], 90) << p[0] << "," << p[1] << "," << p[2];
 }
 
 }  // namespace
