@@ -110,7 +110,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn only where nothing else is
 }
 )";
 
@@ -173,11 +173,12 @@ void setInstanceAttribs(std::size_t first) {
 SceneRenderer::SceneRenderer() = default;
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& s : shapes_) {
-        if (s.vao) glDeleteVertexArrays(1, &s.vao);
-        if (s.vbo) glDeleteBuffers(1, &s.vbo);
-        if (s.ebo) glDeleteBuffers(1, &s.ebo);
-    }
+    for (auto* set : {&shapes_, &shadowShapes_})
+        for (auto& s : *set) {
+            if (s.vao) glDeleteVertexArrays(1, &s.vao);
+            if (s.vbo) glDeleteBuffers(1, &s.vbo);
+            if (s.ebo) glDeleteBuffers(1, &s.ebo);
+        }
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
     if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
@@ -191,9 +192,11 @@ bool SceneRenderer::init() {
         !sky_.build("sky", kSkyVs, kSkyFs) || !unlit_.build("unlit", kUnlitVs, kUnlitFs))
         return false;
     glGenBuffers(1, &instanceVbo_);
-    for (int s = 0; s < 6; ++s) {
-        PrimitiveMesh m = PrimitiveMesh::build(static_cast<PrimitiveShape>(s));
-        ShapeMesh& sm = shapes_[static_cast<std::size_t>(s)];
+    for (int k = 0; k < 12; ++k) {
+        int s = k % 6;
+        bool coarse = k >= 6;
+        PrimitiveMesh m = PrimitiveMesh::build(static_cast<PrimitiveShape>(s), coarse);
+        ShapeMesh& sm = (coarse ? shadowShapes_ : shapes_)[static_cast<std::size_t>(s)];
         glGenVertexArrays(1, &sm.vao);
         glGenBuffers(1, &sm.vbo);
         glGenBuffers(1, &sm.ebo);
@@ -336,13 +339,14 @@ void SceneRenderer::gather(World& world) {
         it.inst.color[2] = c.b;
         it.inst.color[3] = c.a;
         it.caster = r->castShadows && !it.transparent;
+        // Half-extents of the unit shapes: box, sphere 0.5; cylinder, capsule 0.5 × 1 × 0.5; plane 5 × 0 × 5; cone 0.5.
+        static constexpr float kHalf[6][3] = {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 1, 0.5f},
+                                              {0.5f, 1, 0.5f},    {5, 0, 5},          {0.5f, 0.5f, 0.5f}};
+        const float* hf = kHalf[it.shape];
+        it.centre = t.position();
+        it.radius = Vec3{hf[0] * s.x, hf[1] * s.y, hf[2] * s.z}.length();
         items_.push_back(it);
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.transparent != b.transparent) return !a.transparent;
-        if (a.shape != b.shape) return a.shape < b.shape;
-        return a.layer < b.layer;
-    });
 
     lightDir_ = Vec3{0.45f, -0.8f, 0.4f}.normalized();
     lightColor_ = {1, 0.96f, 0.88f, 1};
@@ -356,31 +360,62 @@ void SceneRenderer::gather(World& world) {
     }
 }
 
+void SceneRenderer::classify(const std::vector<View>& views) {
+    // Below this many pixels of radius on screen the coarse mesh looks the
+    // same; the software rasteriser pays per triangle.
+    const float coarseBelow = Quality::level() >= 3 ? 12.f : 24.f;
+    for (Item& it : items_) {
+        it.coarse = true;
+        it.hidden = views.size() == 1;
+        for (const View& v : views) {
+            Vec3 c = v.view.transformPoint(it.centre);
+            float r = it.radius;
+            float tx = v.tanHalfY * v.aspect, ty = v.tanHalfY;
+            bool inside = c.z > v.nearClip - r && c.z < v.farClip + r &&
+                          std::abs(c.x) - c.z * tx <= r * std::sqrt(1 + tx * tx) &&
+                          std::abs(c.y) - c.z * ty <= r * std::sqrt(1 + ty * ty);
+            if (inside) it.hidden = false;
+            float pixels = c.z > r ? r / (c.z * ty) * static_cast<float>(v.h) * 0.5f : 1e9f;
+            if (pixels >= coarseBelow) it.coarse = false;
+        }
+        if (it.shape == static_cast<int>(PrimitiveShape::Box) || it.shape == static_cast<int>(PrimitiveShape::Plane))
+            it.coarse = false;  // one mesh only
+    }
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        if (a.hidden != b.hidden) return !a.hidden;
+        if (a.shape != b.shape) return a.shape < b.shape;
+        if (a.coarse != b.coarse) return !a.coarse;
+        return a.layer < b.layer;
+    });
+}
+
 void SceneRenderer::uploadInstances() {
     uploaded_.clear();
     for (auto& it : items_) uploaded_.push_back(it.inst);
     casterStart_ = uploaded_.size();
     for (int s = 0; s < 6; ++s) {
         std::size_t first = uploaded_.size();
-        for (auto& it : items_)
-            if (it.shape == s && it.caster) uploaded_.push_back(it.inst);
+        for (auto& it : items_) {
+            if (it.shape != s || !it.caster || !shadowsOn_) continue;
+            // Outside the sun's box across its beam: casts nowhere we look.
+            Vec3 l = lightView_.transformPoint(it.centre);
+            if (std::abs(l.x) > shadowRadius_ + it.radius || std::abs(l.y) > shadowRadius_ + it.radius) continue;
+            uploaded_.push_back(it.inst);
+        }
         casterRanges_[static_cast<std::size_t>(s)] = {first, uploaded_.size() - first};
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    std::size_t bytes = uploaded_.size() * sizeof(Instance);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max<std::size_t>(bytes * 2, 64 * sizeof(Instance));
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), uploaded_.data());
 }
 
-void SceneRenderer::drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats) {
+void SceneRenderer::drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats, bool coarse) {
     if (!count) return;
-    const ShapeMesh& sm = shapes_[static_cast<std::size_t>(shape)];
+    const ShapeMesh& sm = (coarse ? shadowShapes_ : shapes_)[static_cast<std::size_t>(shape)];
     glBindVertexArray(sm.vao);
+    // Each draw's instances from the start of a fresh buffer: Mesa drops
+    // instanced attributes that start more than 64 KiB into a buffer.
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    setInstanceAttribs(first);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), &uploaded_[first], GL_STREAM_DRAW);
+    setInstanceAttribs(0);
     glDrawElementsInstanced(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
     ++stats.drawCalls;
 }
@@ -411,12 +446,13 @@ void SceneRenderer::setShadowSize(int size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::shadowPass(const View& main, Vec3 dir, RenderStats& stats) {
+bool SceneRenderer::placeShadowBox(const View& main) {
     int q = Quality::level();
     shadowsOn_ = false;
-    if (q == 0 || !lightShadows_) return;
+    if (q == 0 || !lightShadows_) return false;
     setShadowSize(q >= 3 ? 2048 : 1024);
-    if (shadowSize_ <= 0) return;
+    if (shadowSize_ <= 0) return false;
+    Vec3 dir = lightDir_;
     // A box around what the main camera mostly sees, aligned to the sun.
     const float radius = q >= 3 ? 45.f : 35.f;
     Vec3 focus = main.position + main.forward * (radius * 0.6f);
@@ -429,9 +465,15 @@ void SceneRenderer::shadowPass(const View& main, Vec3 dir, RenderStats& stats) {
     f.x = std::floor(f.x / texel) * texel;
     f.y = std::floor(f.y / texel) * texel;
     focus = rot * f;
-    Mat4 view = Mat4::view(focus - dir * 150.f, rot);
-    lightViewProj_ = Mat4::ortho(-radius, radius, -radius, radius, 1.f, 300.f) * view;
+    lightView_ = Mat4::view(focus - dir * 150.f, rot);
+    lightViewProj_ = Mat4::ortho(-radius, radius, -radius, radius, 1.f, 300.f) * lightView_;
+    shadowRadius_ = radius;
+    shadowsOn_ = true;
+    return true;
+}
 
+void SceneRenderer::shadowPass(RenderStats& stats) {
+    if (!shadowsOn_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glDisable(GL_SCISSOR_TEST);
@@ -449,18 +491,16 @@ void SceneRenderer::shadowPass(const View& main, Vec3 dir, RenderStats& stats) {
     glUniformMatrix4fv(depth_.uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
     for (int s = 0; s < 6; ++s) {
         auto [first, count] = casterRanges_[static_cast<std::size_t>(s)];
-        drawRange(s, first, count, stats);
+        drawRange(s, first, count, stats, /*coarse=*/true);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    shadowsOn_ = true;
 }
 
 RenderStats SceneRenderer::draw(World& world, int width, int height) {
     RenderStats stats;
     if (!lit_.id() || width <= 0 || height <= 0) return stats;
     gather(world);
-    uploadInstances();
     syncTerrains(world);
 
     std::vector<Camera*> cams;
@@ -495,6 +535,10 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
         v.view = Mat4::view(v.position, rot);
         float aspect = v.h > 0 ? static_cast<float>(v.w) / static_cast<float>(v.h) : 1.f;
         v.proj = Mat4::perspective(std::clamp(fov, 1.f, 179.f), aspect, n, f);
+        v.tanHalfY = std::tan(std::clamp(fov, 1.f, 179.f) * 0.5f * 3.14159265f / 180.f);
+        v.aspect = aspect;
+        v.nearClip = n;
+        v.farClip = f;
         v.viewProj = v.proj * v.view;
         return v;
     };
@@ -508,7 +552,10 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
     const View* mainView = &views.back();
     for (auto& v : views)
         if (v.camera == mainCam) mainView = &v;
-    shadowPass(*mainView, lightDir_, stats);
+    classify(views);
+    placeShadowBox(*mainView);
+    uploadInstances();
+    shadowPass(stats);
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -538,21 +585,6 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    if (clear == Camera::Clear::Sky) {
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_BLEND);
-        sky_.use();
-        Mat4 inv = v.viewProj.inverse();
-        glUniformMatrix4fv(sky_.uniform("uInvViewProj"), 1, GL_FALSE, inv.m);
-        glUniform3f(sky_.uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
-        glUniform3fv(sky_.uniform("uHorizon"), 1, kHorizon);
-        glUniform3fv(sky_.uniform("uZenith"), 1, kZenith);
-        glUniform3f(sky_.uniform("uLightDir"), lightDir_.x, lightDir_.y, lightDir_.z);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
     }
     const float* fog = kHorizon;
     float fogSolid[3] = {cc.r, cc.g, cc.b};
@@ -589,13 +621,14 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
         while (i < items_.size()) {
             const Item& it = items_[i];
             std::size_t j = i;
-            bool drawn = (!v.camera || v.camera->drawsLayer(it.layer)) && it.transparent == transparent;
+            bool drawn = (!v.camera || v.camera->drawsLayer(it.layer)) && it.transparent == transparent && !it.hidden;
             while (j < items_.size() && items_[j].shape == it.shape && items_[j].transparent == it.transparent &&
+                   items_[j].hidden == it.hidden && items_[j].coarse == it.coarse &&
                    (!v.camera || v.camera->drawsLayer(items_[j].layer)) ==
                        (!v.camera || v.camera->drawsLayer(it.layer)))
                 ++j;
             if (drawn) {
-                drawRange(it.shape, i, j - i, stats);
+                drawRange(it.shape, i, j - i, stats, it.coarse);
                 stats.objects += static_cast<int>(j - i);
             }
             i = j;
@@ -604,6 +637,27 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     drawRuns(false);
 
     drawTerrains(v, stats);
+
+    // The sky after the opaque things, only on the pixels they left (it is
+    // the costliest shader per pixel, and most of a level's view is ground).
+    if (clear == Camera::Clear::Sky) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        sky_.use();
+        Mat4 inv = v.viewProj.inverse();
+        glUniformMatrix4fv(sky_.uniform("uInvViewProj"), 1, GL_FALSE, inv.m);
+        glUniform3f(sky_.uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
+        glUniform3fv(sky_.uniform("uHorizon"), 1, kHorizon);
+        glUniform3fv(sky_.uniform("uZenith"), 1, kZenith);
+        glUniform3f(sky_.uniform("uLightDir"), lightDir_.x, lightDir_.y, lightDir_.z);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+    }
 
     drawLines(world, v, stats);
 

@@ -66,6 +66,10 @@ private:
         int layer;
         bool transparent;
         bool caster;
+        Vec3 centre;   // bounding sphere, world
+        float radius;
+        bool coarse;   // far enough for the low-detail mesh
+        bool hidden;   // outside the only camera's view
         Instance inst;
     };
     struct ShapeMesh {
@@ -76,15 +80,20 @@ private:
         Mat4 view, proj, viewProj;
         Vec3 position, forward;
         Quat rotation;
+        float tanHalfY, aspect, nearClip, farClip;
         int x, y, w, h;
         const Camera* camera;  // null: the default view
     };
 
     void gather(World& world);
+    // Level of detail and view culling against the views, then the draw order.
+    void classify(const std::vector<View>& views);
     void uploadInstances();
-    void shadowPass(const View& main, Vec3 lightDir, RenderStats& stats);
+    // The sun's box around what the main view mostly sees; false: no shadows this frame.
+    bool placeShadowBox(const View& main);
+    void shadowPass(RenderStats& stats);
     void cameraPass(World& world, const View& v, RenderStats& stats);
-    void drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats);
+    void drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats, bool coarse = false);
     void drawLines(World& world, const View& v, RenderStats& stats);
     void syncTerrains(World& world);
     void drawTerrains(const View& v, RenderStats& stats);
@@ -92,13 +101,14 @@ private:
 
     GlProgram lit_, depth_, sky_, unlit_;
     std::array<ShapeMesh, 6> shapes_{};
+    std::array<ShapeMesh, 6> shadowShapes_{};  // coarse, for the shadow pass
     GLuint instanceVbo_ = 0;
-    std::size_t instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 0;
-    Mat4 lightViewProj_;
+    Mat4 lightViewProj_, lightView_;
+    float shadowRadius_ = 0;  // metres, half the box side
     Mat4 lastViewProj_;
     bool shadowsOn_ = false;
 

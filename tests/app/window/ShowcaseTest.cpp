@@ -150,9 +150,12 @@ TEST(ShowcaseTest, DISABLED_FiveHundredPrimitives) {
         const PrimitiveShape shapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder,
                                          PrimitiveShape::Capsule, PrimitiveShape::Cone};
         const unsigned colours[] = {0xF2B705, 0x5B7C99, 0xA0522D, 0xC8A165, 0xBDBDBD};
-        for (int i = 0; i < 499; ++i) {
+        const char* count = std::getenv("GB_BENCH_COUNT");  // other sizes, for comparison
+        const int n = count ? std::atoi(count) : 499;
+        for (int i = 0; i < n; ++i) {
             float x = static_cast<float>(i % 25) * 2.4f - 29, z = static_cast<float>(i / 25) * 2.4f - 24;
-            part(w, "P", nullptr, shapes[i % 5], {x, 1, z}, {1, 1, 1}, colours[(i / 5) % 5], {0, i * 7.f, 0});
+            auto& p = part(w, "P", nullptr, shapes[i % 5], {x, 1, z}, {1, 1, 1}, colours[(i / 5) % 5], {0, i * 7.f, 0});
+            if (const char* c = std::getenv("GB_BENCH_CASTERS"); c && i >= std::atoi(c)) p.get<MeshRenderer>()->castShadows = false;
         }
         return success();
     });
@@ -160,7 +163,7 @@ TEST(ShowcaseTest, DISABLED_FiveHundredPrimitives) {
     o.startScene = "Bench500";
     Log::setEcho(true);
     o.screenshotPath = (std::filesystem::temp_directory_path() / "gb-bench500.png").string();
-    o.seconds = 10;
+    o.seconds = std::getenv("GB_BENCH_SECONDS") ? std::atof(std::getenv("GB_BENCH_SECONDS")) : 10;
     EXPECT_EQ(runWindow(o, Services{},
                         [](World&) {
                             if (const char* q = std::getenv("GB_QUALITY")) Quality::setLevel(std::atoi(q));
