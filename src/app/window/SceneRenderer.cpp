@@ -405,17 +405,21 @@ void SceneRenderer::uploadInstances() {
         }
         casterRanges_[static_cast<std::size_t>(s)] = {first, uploaded_.size() - first};
     }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    std::size_t bytes = uploaded_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max<std::size_t>(bytes * 2, 64 * sizeof(Instance));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), uploaded_.data());
 }
 
 void SceneRenderer::drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats, bool coarse) {
     if (!count) return;
     const ShapeMesh& sm = (coarse ? shadowShapes_ : shapes_)[static_cast<std::size_t>(shape)];
     glBindVertexArray(sm.vao);
-    // Each draw's instances from the start of a fresh buffer: Mesa drops
-    // instanced attributes that start more than 64 KiB into a buffer.
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), &uploaded_[first], GL_STREAM_DRAW);
-    setInstanceAttribs(0);
+    setInstanceAttribs(first);
     glDrawElementsInstanced(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
     ++stats.drawCalls;
 }

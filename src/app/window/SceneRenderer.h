@@ -103,6 +103,7 @@ private:
     std::array<ShapeMesh, 6> shapes_{};
     std::array<ShapeMesh, 6> shadowShapes_{};  // coarse, for the shadow pass
     GLuint instanceVbo_ = 0;
+    std::size_t instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
