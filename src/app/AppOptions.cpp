@@ -15,8 +15,8 @@ bool toDouble(std::string_view s, double& out) {
 const char* AppOptions::usage() {
     return "usage: groundbreak [options]\n"
            "  --headless          run without a window on a fixed clock\n"
-           "  --script FILE       run a play script (headless); exit 0 all expectations held,\n"
-           "                      1 one failed, 2 bad script or bad data\n"
+           "  --script FILE       run a play script (in the window, or with --headless without);\n"
+           "                      exit 0 all expectations held, 1 one failed, 2 bad script or bad data\n"
            "  --fixed-dt S        seconds per frame on the fixed clock (default 1/64)\n"
            "  --data-dir DIR      save data (default $XDG_DATA_HOME/groundbreak or ~/.local/share/groundbreak)\n"
            "  --fresh-data        delete the data directory first\n"
@@ -25,6 +25,7 @@ const char* AppOptions::usage() {
            "  --scene NAME        start in this scene\n"
            "  --seconds S         stop after S seconds of clock time\n"
            "  --screenshot FILE   window: render --seconds S of game time, save a PNG, quit\n"
+           "  --record FILE       window: write what you do as a play script when the game closes\n"
            "  --help              this text\n";
 }
 
@@ -53,6 +54,8 @@ plat::Result<AppOptions> AppOptions::parse(int argc, char** argv) {
             if (!value(o.assets)) return R::failure("--assets needs a DIR");
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return R::failure("--screenshot needs a FILE");
+        } else if (a == "--record") {
+            if (!value(o.record)) return R::failure("--record needs a FILE");
         } else if (a == "--scene") {
             if (!value(o.scene)) return R::failure("--scene needs a NAME");
         } else if (a == "--fixed-dt" || a == "--seconds") {

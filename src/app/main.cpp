@@ -4,15 +4,31 @@
 #include "app/HeadlessApp.h"
 
 #if GB_WINDOW
+#include <fstream>
+#include <sstream>
+
 #include "app/AppContext.h"
 #include "app/window/WindowApp.h"
+#include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
+#include "platform/data/ScriptRunner.h"
 #endif
 
 namespace {
 #if GB_WINDOW
 int runWindowed(const app::AppOptions& o) {
     plat::Log::setEcho(true);
+    std::string scriptText;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        if (!in) {
+            std::cout << o.script << ": cannot be read\n0 passed, 0 failed\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        scriptText = text.str();
+    }
     auto prepared = app::prepareApp(o, /*headless=*/false);
     if (!prepared) {
         std::cerr << "groundbreak: " << prepared.error() << "\n";
@@ -21,11 +37,28 @@ int runWindowed(const app::AppOptions& o) {
     auto& c = prepared.value();
     plat::WindowOptions w;
     w.assetsDir = c.assets.string();
-    w.startScene = c.startScene;
     w.screenshotPath = o.screenshot;
     w.seconds = o.seconds.value_or(0);
+    w.recordPath = o.record;
     w.world.seed = o.seed;
     w.world.physicsStep = 1.0 / 60;
+    if (o.script.empty()) {
+        w.startScene = c.startScene;
+    } else {
+        // The same fixed clock as headless, so a script plays out the same way; the script loads its scenes.
+        w.fixedDt = o.fixedDt.value_or(1.0 / 64);
+        w.world.physicsStep = w.fixedDt;
+        w.drive = [&](plat::World& world, plat::WindowSubsystem& ws) {
+            plat::ScriptRunner::Options ro;
+            ro.file = o.script;
+            ro.startScene = c.startScene;
+            plat::ScriptRunner runner(world, c.library, std::cout, ro);
+            runner.setScreenshotHook([&ws](const std::string& file) -> std::string {
+                return ws.captureNow(file) ? "" : "cannot write the screenshot " + file;
+            });
+            return runner.runText(scriptText);
+        };
+    }
     return plat::runWindow(w, c.services);
 }
 #endif
@@ -43,9 +76,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 #if GB_WINDOW
-    if (!o.headless && o.script.empty()) return runWindowed(o);
+    if (!o.headless) return runWindowed(o);
 #else
     if (!o.headless) std::cerr << "groundbreak: built without the window; running headless\n";
 #endif
+    if (!o.record.empty()) std::cerr << "groundbreak: --record needs the window; nothing is recorded\n";
     return app::runHeadless(o);
 }

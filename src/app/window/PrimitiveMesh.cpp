@@ -72,9 +72,10 @@ std::vector<std::array<float, 4>> arc(float cy, float r, float fromDeg, float to
 }
 }  // namespace
 
-PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape) {
+PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape, bool coarse) {
     Builder b;
-    constexpr int kSeg = 20;  // around; enough for round wheels at greybox distances
+    const int kSeg = coarse ? 10 : 20;  // around; 20 is enough for round wheels at greybox distances
+    const int kRings = coarse ? 6 : 12;  // sphere, pole to pole
     switch (shape) {
         case PrimitiveShape::Box: {
             const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -87,15 +88,15 @@ PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape) {
                 }
             break;
         }
-        case PrimitiveShape::Sphere: b.lathe(arc(0, 0.5f, -90, 90, 12), kSeg); break;
+        case PrimitiveShape::Sphere: b.lathe(arc(0, 0.5f, -90, 90, kRings), kSeg); break;
         case PrimitiveShape::Cylinder:
             b.lathe({{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}}, kSeg);
             b.disc(1, 0.5f, 1, kSeg);
             b.disc(-1, 0.5f, -1, kSeg);
             break;
         case PrimitiveShape::Capsule: {
-            auto profile = arc(-0.5f, 0.5f, -90, 0, 6);
-            auto top = arc(0.5f, 0.5f, 0, 90, 6);
+            auto profile = arc(-0.5f, 0.5f, -90, 0, kRings / 2);
+            auto top = arc(0.5f, 0.5f, 0, 90, kRings / 2);
             profile.insert(profile.end(), top.begin(), top.end());
             b.lathe(profile, kSeg);
             break;

@@ -14,7 +14,9 @@ struct PrimitiveMesh {
     std::vector<std::uint32_t> indices;
 
     int vertexCount() const { return static_cast<int>(vertices.size() / 6); }
-    static PrimitiveMesh build(PrimitiveShape shape);
+    // Full detail for drawing; coarse (a third of the triangles) for the
+    // shadow pass, where a 7 cm shadow texel hides the facets.
+    static PrimitiveMesh build(PrimitiveShape shape, bool coarse = false);
 };
 
 }  // namespace plat

@@ -8,9 +8,11 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Quality.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/world/World.h"
 
 namespace plat {
@@ -108,7 +110,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn only where nothing else is
 }
 )";
 
@@ -171,11 +173,12 @@ void setInstanceAttribs(std::size_t first) {
 SceneRenderer::SceneRenderer() = default;
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& s : shapes_) {
-        if (s.vao) glDeleteVertexArrays(1, &s.vao);
-        if (s.vbo) glDeleteBuffers(1, &s.vbo);
-        if (s.ebo) glDeleteBuffers(1, &s.ebo);
-    }
+    for (auto* set : {&shapes_, &shadowShapes_})
+        for (auto& s : *set) {
+            if (s.vao) glDeleteVertexArrays(1, &s.vao);
+            if (s.vbo) glDeleteBuffers(1, &s.vbo);
+            if (s.ebo) glDeleteBuffers(1, &s.ebo);
+        }
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
     if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
@@ -189,9 +192,11 @@ bool SceneRenderer::init() {
         !sky_.build("sky", kSkyVs, kSkyFs) || !unlit_.build("unlit", kUnlitVs, kUnlitFs))
         return false;
     glGenBuffers(1, &instanceVbo_);
-    for (int s = 0; s < 6; ++s) {
-        PrimitiveMesh m = PrimitiveMesh::build(static_cast<PrimitiveShape>(s));
-        ShapeMesh& sm = shapes_[static_cast<std::size_t>(s)];
+    for (int k = 0; k < 12; ++k) {
+        int s = k % 6;
+        bool coarse = k >= 6;
+        PrimitiveMesh m = PrimitiveMesh::build(static_cast<PrimitiveShape>(s), coarse);
+        ShapeMesh& sm = (coarse ? shadowShapes_ : shapes_)[static_cast<std::size_t>(s)];
         glGenVertexArrays(1, &sm.vao);
         glGenBuffers(1, &sm.vbo);
         glGenBuffers(1, &sm.ebo);
@@ -236,6 +241,78 @@ TerrainMesh& SceneRenderer::terrain(const void* key) {
 
 void SceneRenderer::forgetTerrain(const void* key) { terrains_.erase(key); }
 
+void SceneRenderer::syncTerrains(World& world) {
+    for (auto& [t, live] : liveTerrains_) live->seen = false;
+    for (Terrain* t : world.findAll<Terrain>()) {
+        if (!t->data) continue;
+        auto& slot = liveTerrains_[t];
+        if (!slot) slot = std::make_unique<LiveTerrain>();
+        LiveTerrain& lt = *slot;
+        lt.seen = true;
+        lt.layer = t->object().layer();
+        const TerrainData& d = *t->data;
+        const int n = d.resolution();
+        const auto count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+        Vec3 origin = t->position();
+        bool rebuild = lt.data != t->data || lt.heights.size() != count || !(lt.size == d.size()) ||
+                       !(lt.origin == origin);
+        if (rebuild) {
+            lt.data = t->data;
+            lt.size = d.size();
+            lt.origin = origin;
+            lt.version = d.version();
+            lt.heights.assign(d.samples(), d.samples() + count);
+            lt.mesh.setHeights(n, lt.size, origin, lt.heights);
+            terrainRows_ += n;
+            continue;
+        }
+        if (lt.version == d.version()) continue;
+        lt.version = d.version();
+        // The data tells that it changed, not where: compare with what was
+        // uploaded and patch the box around the changed samples.
+        int x0 = n, x1 = -1, z0 = n, z1 = -1;
+        const float* now = d.samples();
+        for (int z = 0; z < n; ++z) {
+            const float* a = now + static_cast<std::size_t>(z) * static_cast<std::size_t>(n);
+            float* b = lt.heights.data() + static_cast<std::size_t>(z) * static_cast<std::size_t>(n);
+            if (std::equal(a, a + n, b)) continue;
+            z0 = std::min(z0, z);
+            z1 = std::max(z1, z);
+            for (int x = 0; x < n; ++x)
+                if (a[x] != b[x]) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+            std::copy(a, a + n, b);
+        }
+        if (z1 < 0) continue;
+        lt.mesh.updateRegion(x0, z0, x1 - x0 + 1, z1 - z0 + 1, lt.heights);
+        terrainRows_ += std::min(n, z1 + 2) - std::max(0, z0 - 1);  // the edit and a ring for the normals
+    }
+    std::erase_if(liveTerrains_, [](const auto& e) { return !e.second->seen; });
+}
+
+void SceneRenderer::drawTerrains(const View& v, RenderStats& stats) {
+    if (terrains_.empty() && liveTerrains_.empty()) return;
+    // One instance of identity, from constant attributes (the terrain's own
+    // vertex array leaves the instance attributes off).
+    auto draw = [&](const TerrainMesh& mesh) {
+        if (mesh.empty()) return;
+        const float cols[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+        for (int i = 0; i < 4; ++i) glVertexAttrib4fv(static_cast<GLuint>(2 + i), cols[i]);
+        glVertexAttrib3f(6, 1, 0, 0);
+        glVertexAttrib3f(7, 0, 1, 0);
+        glVertexAttrib3f(8, 0, 0, 1);
+        glVertexAttrib4f(9, 1, 1, 1, 1);
+        mesh.draw();
+        ++stats.drawCalls;
+    };
+    for (auto& [key, mesh] : terrains_) draw(*mesh);
+    for (auto& [t, lt] : liveTerrains_)
+        if (!v.camera || v.camera->drawsLayer(lt->layer)) draw(lt->mesh);
+    glVertexAttrib4f(10, 1, 1, 1, 1);
+}
+
 void SceneRenderer::gather(World& world) {
     items_.clear();
     for (MeshRenderer* r : world.findAll<MeshRenderer>()) {
@@ -262,13 +339,14 @@ void SceneRenderer::gather(World& world) {
         it.inst.color[2] = c.b;
         it.inst.color[3] = c.a;
         it.caster = r->castShadows && !it.transparent;
+        // Half-extents of the unit shapes: box, sphere 0.5; cylinder, capsule 0.5 × 1 × 0.5; plane 5 × 0 × 5; cone 0.5.
+        static constexpr float kHalf[6][3] = {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 1, 0.5f},
+                                              {0.5f, 1, 0.5f},    {5, 0, 5},          {0.5f, 0.5f, 0.5f}};
+        const float* hf = kHalf[it.shape];
+        it.centre = t.position();
+        it.radius = Vec3{hf[0] * s.x, hf[1] * s.y, hf[2] * s.z}.length();
         items_.push_back(it);
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.transparent != b.transparent) return !a.transparent;
-        if (a.shape != b.shape) return a.shape < b.shape;
-        return a.layer < b.layer;
-    });
 
     lightDir_ = Vec3{0.45f, -0.8f, 0.4f}.normalized();
     lightColor_ = {1, 0.96f, 0.88f, 1};
@@ -282,14 +360,49 @@ void SceneRenderer::gather(World& world) {
     }
 }
 
+void SceneRenderer::classify(const std::vector<View>& views) {
+    // Below this many pixels of radius on screen the coarse mesh looks the
+    // same; the software rasteriser pays per triangle.
+    const float coarseBelow = Quality::level() >= 3 ? 12.f : 24.f;
+    for (Item& it : items_) {
+        it.coarse = true;
+        it.hidden = views.size() == 1;
+        for (const View& v : views) {
+            Vec3 c = v.view.transformPoint(it.centre);
+            float r = it.radius;
+            float tx = v.tanHalfY * v.aspect, ty = v.tanHalfY;
+            bool inside = c.z > v.nearClip - r && c.z < v.farClip + r &&
+                          std::abs(c.x) - c.z * tx <= r * std::sqrt(1 + tx * tx) &&
+                          std::abs(c.y) - c.z * ty <= r * std::sqrt(1 + ty * ty);
+            if (inside) it.hidden = false;
+            float pixels = c.z > r ? r / (c.z * ty) * static_cast<float>(v.h) * 0.5f : 1e9f;
+            if (pixels >= coarseBelow) it.coarse = false;
+        }
+        if (it.shape == static_cast<int>(PrimitiveShape::Box) || it.shape == static_cast<int>(PrimitiveShape::Plane))
+            it.coarse = false;  // one mesh only
+    }
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        if (a.hidden != b.hidden) return !a.hidden;
+        if (a.shape != b.shape) return a.shape < b.shape;
+        if (a.coarse != b.coarse) return !a.coarse;
+        return a.layer < b.layer;
+    });
+}
+
 void SceneRenderer::uploadInstances() {
     uploaded_.clear();
     for (auto& it : items_) uploaded_.push_back(it.inst);
     casterStart_ = uploaded_.size();
     for (int s = 0; s < 6; ++s) {
         std::size_t first = uploaded_.size();
-        for (auto& it : items_)
-            if (it.shape == s && it.caster) uploaded_.push_back(it.inst);
+        for (auto& it : items_) {
+            if (it.shape != s || !it.caster || !shadowsOn_) continue;
+            // Outside the sun's box across its beam: casts nowhere we look.
+            Vec3 l = lightView_.transformPoint(it.centre);
+            if (std::abs(l.x) > shadowRadius_ + it.radius || std::abs(l.y) > shadowRadius_ + it.radius) continue;
+            uploaded_.push_back(it.inst);
+        }
         casterRanges_[static_cast<std::size_t>(s)] = {first, uploaded_.size() - first};
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -301,9 +414,9 @@ void SceneRenderer::uploadInstances() {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), uploaded_.data());
 }
 
-void SceneRenderer::drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats) {
+void SceneRenderer::drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats, bool coarse) {
     if (!count) return;
-    const ShapeMesh& sm = shapes_[static_cast<std::size_t>(shape)];
+    const ShapeMesh& sm = (coarse ? shadowShapes_ : shapes_)[static_cast<std::size_t>(shape)];
     glBindVertexArray(sm.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     setInstanceAttribs(first);
@@ -337,12 +450,13 @@ void SceneRenderer::setShadowSize(int size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::shadowPass(const View& main, Vec3 dir, RenderStats& stats) {
+bool SceneRenderer::placeShadowBox(const View& main) {
     int q = Quality::level();
     shadowsOn_ = false;
-    if (q == 0 || !lightShadows_) return;
+    if (q == 0 || !lightShadows_) return false;
     setShadowSize(q >= 3 ? 2048 : 1024);
-    if (shadowSize_ <= 0) return;
+    if (shadowSize_ <= 0) return false;
+    Vec3 dir = lightDir_;
     // A box around what the main camera mostly sees, aligned to the sun.
     const float radius = q >= 3 ? 45.f : 35.f;
     Vec3 focus = main.position + main.forward * (radius * 0.6f);
@@ -355,9 +469,15 @@ void SceneRenderer::shadowPass(const View& main, Vec3 dir, RenderStats& stats) {
     f.x = std::floor(f.x / texel) * texel;
     f.y = std::floor(f.y / texel) * texel;
     focus = rot * f;
-    Mat4 view = Mat4::view(focus - dir * 150.f, rot);
-    lightViewProj_ = Mat4::ortho(-radius, radius, -radius, radius, 1.f, 300.f) * view;
+    lightView_ = Mat4::view(focus - dir * 150.f, rot);
+    lightViewProj_ = Mat4::ortho(-radius, radius, -radius, radius, 1.f, 300.f) * lightView_;
+    shadowRadius_ = radius;
+    shadowsOn_ = true;
+    return true;
+}
 
+void SceneRenderer::shadowPass(RenderStats& stats) {
+    if (!shadowsOn_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glDisable(GL_SCISSOR_TEST);
@@ -375,18 +495,17 @@ void SceneRenderer::shadowPass(const View& main, Vec3 dir, RenderStats& stats) {
     glUniformMatrix4fv(depth_.uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
     for (int s = 0; s < 6; ++s) {
         auto [first, count] = casterRanges_[static_cast<std::size_t>(s)];
-        drawRange(s, first, count, stats);
+        drawRange(s, first, count, stats, /*coarse=*/true);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    shadowsOn_ = true;
 }
 
 RenderStats SceneRenderer::draw(World& world, int width, int height) {
     RenderStats stats;
     if (!lit_.id() || width <= 0 || height <= 0) return stats;
     gather(world);
-    uploadInstances();
+    syncTerrains(world);
 
     std::vector<Camera*> cams;
     for (Camera* c : world.findAll<Camera>())
@@ -416,9 +535,14 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
             v.h = height;
         }
         v.forward = rot * Vec3::forward();
+        v.rotation = rot;
         v.view = Mat4::view(v.position, rot);
         float aspect = v.h > 0 ? static_cast<float>(v.w) / static_cast<float>(v.h) : 1.f;
         v.proj = Mat4::perspective(std::clamp(fov, 1.f, 179.f), aspect, n, f);
+        v.tanHalfY = std::tan(std::clamp(fov, 1.f, 179.f) * 0.5f * 3.14159265f / 180.f);
+        v.aspect = aspect;
+        v.nearClip = n;
+        v.farClip = f;
         v.viewProj = v.proj * v.view;
         return v;
     };
@@ -432,7 +556,10 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
     const View* mainView = &views.back();
     for (auto& v : views)
         if (v.camera == mainCam) mainView = &v;
-    shadowPass(*mainView, lightDir_, stats);
+    classify(views);
+    placeShadowBox(*mainView);
+    uploadInstances();
+    shadowPass(stats);
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -462,21 +589,6 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    if (clear == Camera::Clear::Sky) {
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_BLEND);
-        sky_.use();
-        Mat4 inv = v.viewProj.inverse();
-        glUniformMatrix4fv(sky_.uniform("uInvViewProj"), 1, GL_FALSE, inv.m);
-        glUniform3f(sky_.uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
-        glUniform3fv(sky_.uniform("uHorizon"), 1, kHorizon);
-        glUniform3fv(sky_.uniform("uZenith"), 1, kZenith);
-        glUniform3f(sky_.uniform("uLightDir"), lightDir_.x, lightDir_.y, lightDir_.z);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
     }
     const float* fog = kHorizon;
     float fogSolid[3] = {cc.r, cc.g, cc.b};
@@ -513,13 +625,14 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
         while (i < items_.size()) {
             const Item& it = items_[i];
             std::size_t j = i;
-            bool drawn = (!v.camera || v.camera->drawsLayer(it.layer)) && it.transparent == transparent;
+            bool drawn = (!v.camera || v.camera->drawsLayer(it.layer)) && it.transparent == transparent && !it.hidden;
             while (j < items_.size() && items_[j].shape == it.shape && items_[j].transparent == it.transparent &&
+                   items_[j].hidden == it.hidden && items_[j].coarse == it.coarse &&
                    (!v.camera || v.camera->drawsLayer(items_[j].layer)) ==
                        (!v.camera || v.camera->drawsLayer(it.layer)))
                 ++j;
             if (drawn) {
-                drawRange(it.shape, i, j - i, stats);
+                drawRange(it.shape, i, j - i, stats, it.coarse);
                 stats.objects += static_cast<int>(j - i);
             }
             i = j;
@@ -527,21 +640,27 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     };
     drawRuns(false);
 
-    // Terrains: one instance of identity, taken from constant attributes.
-    if (!terrains_.empty()) {
-        for (int a = 2; a <= 9; ++a) glDisableVertexAttribArray(static_cast<GLuint>(a));
-        const float cols[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-        for (auto& [key, mesh] : terrains_) {
-            if (mesh->empty()) continue;
-            for (int i = 0; i < 4; ++i) glVertexAttrib4fv(static_cast<GLuint>(2 + i), cols[i]);
-            glVertexAttrib3f(6, 1, 0, 0);
-            glVertexAttrib3f(7, 0, 1, 0);
-            glVertexAttrib3f(8, 0, 0, 1);
-            glVertexAttrib4f(9, 1, 1, 1, 1);
-            mesh->draw();
-            ++stats.drawCalls;
-        }
-        glVertexAttrib4f(10, 1, 1, 1, 1);
+    drawTerrains(v, stats);
+
+    // The sky after the opaque things, only on the pixels they left (it is
+    // the costliest shader per pixel, and most of a level's view is ground).
+    if (clear == Camera::Clear::Sky) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        sky_.use();
+        Mat4 inv = v.viewProj.inverse();
+        glUniformMatrix4fv(sky_.uniform("uInvViewProj"), 1, GL_FALSE, inv.m);
+        glUniform3f(sky_.uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
+        glUniform3fv(sky_.uniform("uHorizon"), 1, kHorizon);
+        glUniform3fv(sky_.uniform("uZenith"), 1, kZenith);
+        glUniform3f(sky_.uniform("uLightDir"), lightDir_.x, lightDir_.y, lightDir_.z);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
     }
 
     drawLines(world, v, stats);
@@ -593,6 +712,27 @@ void SceneRenderer::drawLines(World& world, const View& v, RenderStats& stats) {
             a.push_back(k);
         }
         ribbon(pts, w, a, t->drawnColor());
+    }
+    // Particles: small camera-facing hexagons, fading and shrinking with age.
+    Vec3 right = v.rotation * Vec3{1, 0, 0}, up = v.rotation * Vec3{0, 1, 0};
+    for (ParticleSystem* ps : world.findAll<ParticleSystem>()) {
+        if (!ps->enabled()) continue;
+        if (v.camera && !v.camera->drawsLayer(ps->object().layer())) continue;
+        for (const auto& p : ps->particles()) {
+            if (!p.alive) continue;
+            float r = ps->sizeOf(p) * 0.5f;
+            if (r <= 0) continue;
+            Color c = ps->colorOf(p);
+            if (c.a <= 0.004f) continue;
+            Vec3 corner[6];
+            for (int k = 0; k < 6; ++k) {
+                float a = static_cast<float>(k) * 1.0471976f;  // 60 degrees
+                corner[k] = p.position + right * (std::cos(a) * r) + up * (std::sin(a) * r);
+            }
+            for (int k = 0; k < 6; ++k)
+                for (const Vec3& q : {p.position, corner[k], corner[(k + 1) % 6]})
+                    verts.insert(verts.end(), {q.x, q.y, q.z, c.r, c.g, c.b, c.a});
+        }
     }
     if (verts.empty()) return;
     glEnable(GL_BLEND);

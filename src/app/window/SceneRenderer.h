@@ -13,6 +13,11 @@
 #include "platform/render/MeshRenderer.h"
 
 namespace plat {
+class Terrain;
+class TerrainData;
+}  // namespace plat
+
+namespace plat {
 
 class World;
 class Camera;
@@ -26,7 +31,9 @@ struct RenderStats {
 // Draws the world's render state with GL 3.3 core: a sky gradient, every
 // active mesh renderer instanced per shape with one lit shader (directional
 // sun, sky/ground ambient, shadow map, horizon fog), terrains, lines and
-// trails; translucent things last. One pass per enabled camera by depth.
+// trails and particles; translucent things last. One pass per enabled camera
+// by depth. Terrain components get a mesh each, rebuilt when their data or
+// size changes and patched row by row where their heights changed.
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -45,6 +52,8 @@ public:
 
     // The view of the last camera pass (for picking and tests).
     const Mat4& lastViewProjection() const noexcept { return lastViewProj_; }
+    // Terrain rows re-uploaded since the start (a full build counts every row).
+    long terrainRowsUploaded() const noexcept { return terrainRows_; }
 
 private:
     struct Instance {
@@ -57,6 +66,10 @@ private:
         int layer;
         bool transparent;
         bool caster;
+        Vec3 centre;   // bounding sphere, world
+        float radius;
+        bool coarse;   // far enough for the low-detail mesh
+        bool hidden;   // outside the only camera's view
         Instance inst;
     };
     struct ShapeMesh {
@@ -66,27 +79,37 @@ private:
     struct View {
         Mat4 view, proj, viewProj;
         Vec3 position, forward;
+        Quat rotation;
+        float tanHalfY, aspect, nearClip, farClip;
         int x, y, w, h;
         const Camera* camera;  // null: the default view
     };
 
     void gather(World& world);
+    // Level of detail and view culling against the views, then the draw order.
+    void classify(const std::vector<View>& views);
     void uploadInstances();
-    void shadowPass(const View& main, Vec3 lightDir, RenderStats& stats);
+    // The sun's box around what the main view mostly sees; false: no shadows this frame.
+    bool placeShadowBox(const View& main);
+    void shadowPass(RenderStats& stats);
     void cameraPass(World& world, const View& v, RenderStats& stats);
-    void drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats);
+    void drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats, bool coarse = false);
     void drawLines(World& world, const View& v, RenderStats& stats);
+    void syncTerrains(World& world);
+    void drawTerrains(const View& v, RenderStats& stats);
     void setShadowSize(int size);
 
     GlProgram lit_, depth_, sky_, unlit_;
     std::array<ShapeMesh, 6> shapes_{};
+    std::array<ShapeMesh, 6> shadowShapes_{};  // coarse, for the shadow pass
     GLuint instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 0;
-    Mat4 lightViewProj_;
+    Mat4 lightViewProj_, lightView_;
+    float shadowRadius_ = 0;  // metres, half the box side
     Mat4 lastViewProj_;
     bool shadowsOn_ = false;
 
@@ -98,7 +121,19 @@ private:
     Color lightColor_{1, 0.96f, 0.88f, 1};
     bool lightShadows_ = true;
 
-    std::map<const void*, std::unique_ptr<TerrainMesh>> terrains_;
+    std::map<const void*, std::unique_ptr<TerrainMesh>> terrains_;  // set by hand
+    // Meshes of the Terrain components, with the heights last uploaded.
+    struct LiveTerrain {
+        std::shared_ptr<TerrainData> data;
+        std::uint64_t version = 0;
+        Vec3 size{}, origin{};
+        int layer = 0;
+        std::vector<float> heights;
+        TerrainMesh mesh;
+        bool seen = false;
+    };
+    std::map<const Terrain*, std::unique_ptr<LiveTerrain>> liveTerrains_;
+    long terrainRows_ = 0;
 };
 
 }  // namespace plat

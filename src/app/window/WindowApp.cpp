@@ -2,20 +2,19 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
 #include "app/window/GameWindow.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlAudioMixer.h"
+#include "app/window/SessionRecorder.h"
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/UiDriver.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/ui/UiDriver.h"
 
 namespace plat {
 namespace {
@@ -44,9 +43,10 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
     auto settings = services.settings;
 
     bool capture = !o.screenshotPath.empty();
+    double step = o.fixedDt > 0 ? o.fixedDt : kFrame;
     std::unique_ptr<Clock> clock;
-    if (capture)
-        clock = std::make_unique<FixedClock>(kFrame);
+    if (capture || o.fixedDt > 0)
+        clock = std::make_unique<FixedClock>(step);
     else
         clock = std::make_unique<RealClock>();
     int code = 0;
@@ -56,33 +56,29 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
             std::make_unique<WindowSubsystem>(world, *window, renderer, mixer.get(), o.assetsDir));
         InputSystem::of(world).addSource(ws.input());
         PhysicsWorld::of(world);
+        SessionRecorder* recorder = nullptr;
+        if (!o.recordPath.empty()) {
+            // Before the UI driver: it hit-tests the frame's presses before they act.
+            recorder = &world.addSubsystem(std::make_unique<SessionRecorder>(world));
+            ws.setRecorder(recorder);
+        }
         UiDriver::of(world);
         ws.setFpsOverlay(o.fpsOverlay);
+        ws.setPacing(o.paced && !capture ? step : 0);
         if (setup && !setup(world)) return 1;
         if (!o.startScene.empty() && !world.loadNow(o.startScene)) return 1;
 
-        long total = o.seconds > 0 ? std::lround(std::ceil(o.seconds / kFrame - 1e-9)) : -1;
-        if (capture && total < 1) total = 1;
-        using Steady = std::chrono::steady_clock;
-        auto next = Steady::now();
-        auto lastStart = next;
-        for (long n = 0; total < 0 || n < total; ++n) {
-            if (capture && n == total - 1) ws.requestScreenshot(o.screenshotPath);
-            auto start = Steady::now();
-            world.frame();
-            auto end = Steady::now();
-            ws.frameStats().add(std::chrono::duration<double>(end - start).count(),
-                                std::chrono::duration<double>(start - lastStart).count());
-            lastStart = start;
-            if (ws.closeRequested()) break;
-            if (!capture) {
-                next += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(kFrame));
-                auto now = Steady::now();
-                if (next > now)
-                    std::this_thread::sleep_until(next);
-                else if (now - next > std::chrono::milliseconds(100))
-                    next = now;  // fell far behind (a stall): do not race to catch up
+        if (o.drive) {
+            code = o.drive(world, ws);
+        } else {
+            long total = o.seconds > 0 ? std::lround(std::ceil(o.seconds / step - 1e-9)) : -1;
+            if (capture && total < 1) total = 1;
+            for (long n = 0; total < 0 || n < total; ++n) {
+                if (capture && n == total - 1) ws.requestScreenshot(o.screenshotPath);
+                world.frame();
+                if (ws.closeRequested()) break;
             }
+            if (capture && !(ws.screenshotTaken() && ws.screenshotOk())) code = 1;
         }
         auto& fs = ws.frameStats();
         char line[200];
@@ -90,7 +86,7 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
                       fs.frames(), fs.runMeanMs(), fs.runQuantileMs(0.5), fs.runQuantileMs(0.95),
                       fs.runQuantileMs(1.0));
         log(line);
-        if (capture && !(ws.screenshotTaken() && ws.screenshotOk())) code = 1;
+        if (recorder && !recorder->save(o.recordPath) && code == 0) code = 1;
     }
     if (settings) settings->commit();
     return code;

@@ -1,8 +1,10 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "app/window/FrameStats.h"
+#include "app/window/Inspector.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlInputSource.h"
 #include "app/window/UiPainter.h"
@@ -12,11 +14,21 @@ namespace plat {
 
 class GameWindow;
 class SdlAudioMixer;
+class SessionRecorder;
 class World;
 
-// The window as an engine part: sampleInput() pumps SDL's events, present()
-// draws the world, the UI and the overlays, takes a requested screenshot from
-// the back buffer and swaps.
+// The window as an engine part: sampleInput() pumps SDL's events (F1 the
+// inspector, F2 the frame-time overlay, Esc the escape button), uiEvents()
+// clicks the escape button, present() draws the world, the UI and the
+// overlays, takes a requested screenshot from the back buffer and swaps;
+// endOfFrame() keeps the frame figures and, when pacing, sleeps to the next
+// frame's start.
+//
+// Esc clicks the top-most active, usable Button tagged "EscapeButton" that
+// nothing covers (a dialog over the pause button hides it from Esc).
+// While a scene load is pending the frame is drawn with a loading panel
+// (unless the scene shows its own "Loading" object) and flushed to the
+// screen, so the picture holds while the next frame builds the scene.
 class WindowSubsystem final : public Subsystem {
 public:
     WindowSubsystem(World& world, GameWindow& window, SceneRenderer& renderer, SdlAudioMixer* mixer,
@@ -25,6 +37,7 @@ public:
     std::shared_ptr<SdlInputSource> input() const { return input_; }
 
     void sampleInput() override;
+    void uiEvents() override;
     void present() override;
     void endOfFrame() override;
 
@@ -33,13 +46,23 @@ public:
     void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     bool screenshotTaken() const noexcept { return screenshotTaken_; }
     bool screenshotOk() const noexcept { return screenshotOk_; }
+    // Draws the world as it is now (no frame runs), saves it and shows it.
+    bool captureNow(const std::string& path);
     void setFpsOverlay(bool on) noexcept { fpsOverlay_ = on; }
+    Inspector& inspector() noexcept { return inspector_; }
+    // > 0: frames start every `seconds` (the game's own pacing; vsync is not relied on).
+    void setPacing(double seconds) noexcept { pace_ = seconds; }
+    void setRecorder(SessionRecorder* r) noexcept { recorder_ = r; }
     FrameStats& frameStats() noexcept { return stats_; }
     SceneRenderer& renderer() noexcept { return renderer_; }
     const RenderStats& lastRender() const noexcept { return lastRender_; }
 
 private:
+    using Steady = std::chrono::steady_clock;
+    void drawFrame();
     void drawFpsOverlay();
+    void drawLoadingPanel();
+    void pressEscape();
 
     World& world_;
     GameWindow& window_;
@@ -47,6 +70,8 @@ private:
     SdlAudioMixer* mixer_;
     std::shared_ptr<SdlInputSource> input_;
     UiPainter painter_;
+    Inspector inspector_;
+    SessionRecorder* recorder_ = nullptr;
     FrameStats stats_;
     RenderStats lastRender_;
     std::string screenshotPath_;
@@ -54,6 +79,10 @@ private:
     bool screenshotOk_ = false;
     bool closeRequested_ = false;
     bool fpsOverlay_ = false;
+    bool escapePressed_ = false;
+    double pace_ = 0;
+    bool started_ = false;
+    Steady::time_point workStart_, lastEnd_, next_;
 };
 
 }  // namespace plat

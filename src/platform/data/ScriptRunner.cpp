@@ -471,7 +471,10 @@ void ScriptRunner::execute(const PlayCommand& c) {
             break;
         }
         case V::Screenshot:
-            out_ << where() << "screenshot " << c.args[0].text << " skipped (headless)\n";
+            if (screenshot_)
+                hookResult(screenshot_(c.args[0].text));
+            else
+                out_ << where() << "screenshot " << c.args[0].text << " skipped (headless)\n";
             break;
     }
 }

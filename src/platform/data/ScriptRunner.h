@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -25,7 +26,7 @@ class SceneObject;
 //   pref set KEY int|float V
 //   ads next earned|skipped|failed|unavailable
 //   expect EXPR | until EXPR [timeout S]   (until: default 10 s)
-//   screenshot FILE                  skipped headless
+//   screenshot FILE                  saved by the window's hook; skipped (with a note) headless
 // Addresses are object paths ("UI/HUD/Start") or reflected references
 // ("ChoicemodeSelection.buttons[2]"). Failed expectations print
 // "FILE:LINE: expect EXPR: actual VALUE"; the last line is "N passed, N failed".
@@ -38,6 +39,9 @@ public:
         std::string startScene;
     };
     ScriptRunner(World& world, std::shared_ptr<Assets> assets, std::ostream& out, Options options);
+    // What `screenshot FILE` calls: saves the picture of the world as it is
+    // (no frame runs), "" when saved, else why not. Unset: skipped with a note.
+    void setScreenshotHook(std::function<std::string(const std::string& file)> hook) { screenshot_ = std::move(hook); }
 
     int run(const PlayScript& script);
     int runText(std::string_view text);
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<Assets> assets_;
     std::ostream& out_;
     Options options_;
+    std::function<std::string(const std::string&)> screenshot_;
     ValueContext ctx_;
     int passed_ = 0;
     int failed_ = 0;

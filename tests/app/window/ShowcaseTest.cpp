@@ -11,7 +11,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Quality.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/world/Scene.h"
 
 // Looked-at pictures and frame-time figures, run by hand:
@@ -66,6 +68,18 @@ Status buildMachine(World& w) {
         part(w, "Boom", t, PrimitiveShape::Box, {x, 1.6f, 2.6f}, {0.25f, 0.3f, 2.6f}, 0xF2B705, {-15, 0, 0});
     part(w, "Bucket", t, PrimitiveShape::Box, {0, 1.0f, 3.9f}, {2.4f, 0.9f, 0.8f}, 0x2B2B2B);
     part(w, "Hook", t, PrimitiveShape::Sphere, {0, 1.6f, 4.2f}, {0.3f, 0.3f, 0.3f}, 0xD9D9D9);
+    // Exhaust smoke, rising and fading.
+    auto& smoke = w.createObject("Smoke", t);
+    smoke.transform().setLocalPosition({0.6f, 2.55f, -1.9f});
+    auto& ps = smoke.add<ParticleSystem>();
+    ps.emissionRate = 25;
+    ps.speed = 1.2f;
+    ps.spread = 15;
+    ps.gravity = -0.6f;  // rises
+    ps.lifetime = 1.6f;
+    ps.size = 0.45f;
+    ps.startColor = {0.35f, 0.35f, 0.35f, 0.8f};
+    ps.endColor = {0.75f, 0.75f, 0.75f, 0};
     // Loads around it: a pipe, crates and a task zone.
     part(w, "Pipe", nullptr, PrimitiveShape::Cylinder, {-4, 0.5f, 3}, {1, 2.5f, 1}, 0x5B7C99, {0, 0, 90});
     part(w, "Crate", nullptr, PrimitiveShape::Box, {3.5f, 0.6f, 4}, {1.2f, 1.2f, 1.2f}, 0xC8A165);
@@ -78,31 +92,35 @@ Status buildMachine(World& w) {
     return success();
 }
 
-// Rolling hills of earth and grass, 200 m square.
-void hills(SceneRenderer& r) {
+// Rolling hills of earth and grass, 200 m square, as a Terrain component.
+void hills(World& w) {
     const int n = 129;
-    std::vector<float> h(static_cast<std::size_t>(n * n));
+    auto data = std::make_shared<TerrainData>(n, Vec3{200, 20, 200});
+    TerrainData::Patch h(n, std::vector<float>(n));
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) {
             float fx = static_cast<float>(x) / (n - 1), fz = static_cast<float>(z) / (n - 1);
             float d = std::hypot(fx - 0.5f, fz - 0.5f);
             float v = 0.02f + std::max(0.f, d - 0.08f) * (0.5f + 0.35f * std::sin(fx * 17) * std::cos(fz * 13));
-            h[static_cast<std::size_t>(z * n + x)] = std::clamp(v, 0.f, 1.f);
+            h[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)] = std::clamp(v, 0.f, 1.f);
         }
-    r.terrain(&h).setHeights(n, {200, 20, 200}, {-100, -0.4f, -100}, h);
+    data->setHeights(0, 0, h);
+    auto& t = w.createObject("Terrain");
+    t.add<Terrain>().data = data;
+    t.transform().setPosition({-100, -0.4f, -100});
 }
 
 TEST(ShowcaseTest, DISABLED_MachineOnTerrain) {
-    Scenes::define("Showcase", buildMachine);
+    Scenes::define("Showcase", [](World& w) -> Status {
+        hills(w);
+        if (auto s = buildMachine(w); !s) return s;
+        return success();
+    });
     WindowOptions o;
     o.startScene = "Showcase";
     o.screenshotPath = (std::filesystem::temp_directory_path() / "gb-machine.png").string();
-    o.seconds = 0.2;
-    EXPECT_EQ(runWindow(o, Services{}, [](World& w) {
-                  hills(w.subsystem<WindowSubsystem>()->renderer());
-                  return true;
-              }),
-              0);
+    o.seconds = 1.5;
+    EXPECT_EQ(runWindow(o, Services{}), 0);
 }
 
 TEST(ShowcaseTest, DISABLED_AllShapes) {
@@ -132,9 +150,12 @@ TEST(ShowcaseTest, DISABLED_FiveHundredPrimitives) {
         const PrimitiveShape shapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder,
                                          PrimitiveShape::Capsule, PrimitiveShape::Cone};
         const unsigned colours[] = {0xF2B705, 0x5B7C99, 0xA0522D, 0xC8A165, 0xBDBDBD};
-        for (int i = 0; i < 499; ++i) {
+        const char* count = std::getenv("GB_BENCH_COUNT");  // other sizes, for comparison
+        const int n = count ? std::atoi(count) : 499;
+        for (int i = 0; i < n; ++i) {
             float x = static_cast<float>(i % 25) * 2.4f - 29, z = static_cast<float>(i / 25) * 2.4f - 24;
-            part(w, "P", nullptr, shapes[i % 5], {x, 1, z}, {1, 1, 1}, colours[(i / 5) % 5], {0, i * 7.f, 0});
+            auto& p = part(w, "P", nullptr, shapes[i % 5], {x, 1, z}, {1, 1, 1}, colours[(i / 5) % 5], {0, i * 7.f, 0});
+            if (const char* c = std::getenv("GB_BENCH_CASTERS"); c && i >= std::atoi(c)) p.get<MeshRenderer>()->castShadows = false;
         }
         return success();
     });
@@ -142,7 +163,7 @@ TEST(ShowcaseTest, DISABLED_FiveHundredPrimitives) {
     o.startScene = "Bench500";
     Log::setEcho(true);
     o.screenshotPath = (std::filesystem::temp_directory_path() / "gb-bench500.png").string();
-    o.seconds = 10;
+    o.seconds = std::getenv("GB_BENCH_SECONDS") ? std::atof(std::getenv("GB_BENCH_SECONDS")) : 10;
     EXPECT_EQ(runWindow(o, Services{},
                         [](World&) {
                             if (const char* q = std::getenv("GB_QUALITY")) Quality::setLevel(std::atoi(q));
