@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/AppContext.h"
+#include "app/SaveNotice.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
@@ -59,7 +60,11 @@ int runWindowed(const app::AppOptions& o) {
             return runner.runText(scriptText);
         };
     }
-    return plat::runWindow(w, c.services);
+    std::string notice = c.notice;
+    return plat::runWindow(w, c.services, [notice](plat::World& world) {
+        app::showSaveNotice(world, notice);
+        return true;
+    });
 }
 #endif
 }  // namespace
