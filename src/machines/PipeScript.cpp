@@ -21,6 +21,13 @@ constexpr float kHookLock = 2.f;
 const Vec3 kHangOffset{0, -0.4f, 0};
 const Vec3 kHangEuler{0, 90, 0};
 
+// The hook slider widget: the HukSlider object itself or the slider inside
+// it (the level HUD wraps it in a panel). A panel without one is a fault.
+Slider& hookSlider(GamePlayScript& gp) {
+    if (auto* s = gp.HukSlider->getInChildren<Slider>(true)) return *s;
+    return gp.HukSlider->require<Slider>();
+}
+
 void playConnect() {
     Ref<SoundManager> sm = SoundManager::Instance();
     sm->PlaySfx(sm->ConnectHuk);
@@ -45,7 +52,7 @@ void PipeScript::hook(Transform& hookT) {
     PipeToPlace->setActive(true);
 
     GamePlayScript& gp = **GamePlayScript::instance;
-    gp.HukSlider->require<Slider>().interactable = false;
+    hookSlider(gp).interactable = false;
     SliderHandler::Slider13Val = 1.f;
     callLater(&PipeScript::ResetHukSlide, kHookLock, "ResetHukSlide");
 
@@ -79,7 +86,7 @@ void PipeScript::place(SceneObject& slot) {
     SliderHandler::Slider13Val = 1.f;
 }
 
-void PipeScript::ResetHukSlide() { (*GamePlayScript::instance)->HukSlider->require<Slider>().interactable = true; }
+void PipeScript::ResetHukSlide() { hookSlider(**GamePlayScript::instance).interactable = true; }
 
 void PipeScript::describe(Schema<PipeScript>& s) {
     s.field("FakePipe", &PipeScript::FakePipe);
