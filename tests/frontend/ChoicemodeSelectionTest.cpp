@@ -13,7 +13,7 @@ using namespace plat;
 
 namespace {
 
-constexpr const char* kLevel1Text = "Drive the dump truck to the construction site and dump the sand.";
+constexpr const char* kLevel1Text = "Drive the dump truck up the site road and park it on the spot.";
 constexpr const char* kLevel4Text = "Use the crane to load the truck with bricks.";
 
 struct ChoicemodeSelectionTest : ::testing::Test, game::testing::SelectionTestScene {

@@ -64,7 +64,7 @@ TEST(GamePlayScriptSceneTest, ControlsCallTheirOperations) {
     EXPECT_FALSE(ui.click(f.at("ObjectivePanel/Dialog/OkBtn")));
     f.h.runFor(4);
     EXPECT_EQ(f.at("ObjectivePanel/Dialog/ObjectiveText").get<Text>()->text,
-              "Drive the truck and the crane to the marked positions and park them.");
+              "Raise the crane's boom, drive to the frame and park on the spot.");
     EXPECT_TRUE(ui.click(f.at("ObjectivePanel/Dialog/OkBtn")));
     EXPECT_FALSE(f.at("ObjectivePanel/Dialog").activeSelf());
     EXPECT_TRUE(*GamePlayScript::GameStart);
