@@ -15,6 +15,11 @@ namespace game {
 using namespace plat;
 
 namespace {
+// The hook control set holds its slider below it (or is the slider itself).
+Slider& hukSlider(SceneObject& set) {
+    if (auto* s = set.getInChildren<Slider>(true)) return *s;
+    return set.require<Slider>();
+}
 // Seconds the hook slider stays locked after hooking.
 constexpr float kHookLock = 2.f;
 // The pipe hangs this far under the hook, turned across it.
@@ -45,7 +50,7 @@ void PipeScript::hook(Transform& hookT) {
     PipeToPlace->setActive(true);
 
     GamePlayScript& gp = **GamePlayScript::instance;
-    gp.HukSlider->require<Slider>().interactable = false;
+    hukSlider(*gp.HukSlider).interactable = false;
     SliderHandler::Slider13Val = 1.f;
     callLater(&PipeScript::ResetHukSlide, kHookLock, "ResetHukSlide");
 
@@ -79,7 +84,7 @@ void PipeScript::place(SceneObject& slot) {
     SliderHandler::Slider13Val = 1.f;
 }
 
-void PipeScript::ResetHukSlide() { (*GamePlayScript::instance)->HukSlider->require<Slider>().interactable = true; }
+void PipeScript::ResetHukSlide() { hukSlider(*(*GamePlayScript::instance)->HukSlider).interactable = true; }
 
 void PipeScript::describe(Schema<PipeScript>& s) {
     s.field("FakePipe", &PipeScript::FakePipe);
