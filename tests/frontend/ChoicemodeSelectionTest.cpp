@@ -14,7 +14,7 @@ using namespace plat;
 namespace {
 
 constexpr const char* kLevel1Text = "Drive the dump truck up the site road and park it on the spot.";
-constexpr const char* kLevel4Text = "Use the crane to load the truck with bricks.";
+constexpr const char* kLevel4Text = "Push the two crates into the green delivery area with the forklift.";
 
 struct ChoicemodeSelectionTest : ::testing::Test, game::testing::SelectionTestScene {
     int activeVideoMarkers() {
@@ -166,13 +166,13 @@ TEST_F(ChoicemodeSelectionTest, ChoosingALevelRestartsTheTypingWithItsText) {
     EXPECT_EQ(screen->levelNo, 4);
     EXPECT_TRUE(glowOn(4));
     EXPECT_EQ(screen->D_levelNo->text, "Level 4");
-    EXPECT_EQ(screen->D_Text->text, "U");  // the first character at once
+    EXPECT_EQ(screen->D_Text->text, std::string(1, kLevel4Text[0]));  // the first character at once
     EXPECT_EQ(screen->buttonclick->playCount(), 1);
     h.runFor(0.5);
     std::string typed = screen->D_Text->text;
     EXPECT_GT(typed.size(), 1u);
     EXPECT_EQ(std::string(kLevel4Text).rfind(typed, 0), 0u) << typed;
-    h.runFor(3);
+    h.runFor(4);
     EXPECT_EQ(screen->D_Text->text, kLevel4Text);  // the old text never comes back
 
     EXPECT_FALSE(ui.click(cells[4].button->object()));  // level 5 is locked
