@@ -156,6 +156,7 @@ void main() {
 )";
 
 constexpr GLsizei kInstanceStride = sizeof(float) * 29;
+constexpr GLint kShadowUnit = 1;
 
 void setInstanceAttribs(std::size_t first) {
     auto base = static_cast<std::uintptr_t>(first * kInstanceStride);
@@ -614,9 +615,12 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     glUniform3f(lit_.uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
     glUniform1f(lit_.uniform("uShadowOn"), shadowsOn_ ? 1.f : 0.f);
     glUniform1f(lit_.uniform("uShadowTexel"), shadowSize_ > 0 ? 1.f / static_cast<float>(shadowSize_) : 0.f);
-    glUniform1i(lit_.uniform("uShadow"), 0);
-    glActiveTexture(GL_TEXTURE0);
+    // The shadow map on a unit of its own: unit 0 belongs to the UI's
+    // pictures and font, which bind there between frames.
+    glUniform1i(lit_.uniform("uShadow"), kShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glActiveTexture(GL_TEXTURE0);
     glVertexAttrib4f(10, 1, 1, 1, 1);  // primitives have no vertex colour
 
     // Runs of (shape, transparency) whose layers this camera draws.

@@ -43,14 +43,14 @@ private:
     int w_ = 0, h_ = 0, n_ = 0;
 };
 
-Status buildBoxOnPlane(World& w) {
+Status buildBoxOnPlaneLit(World& w, bool shadows) {
     auto& cam = w.createObject("Main Camera");
     cam.setTag("MainCamera");
     cam.add<Camera>();
     cam.transform().setPosition({0, 3, -7});
     cam.transform().lookAt({0, 0.5f, 0});
     auto& sun = w.createObject("Sun");
-    sun.add<Light>();
+    sun.add<Light>().castShadows = shadows;
     sun.transform().setEulerAngles({50, 30, 0});
     auto& ground = w.createObject("Ground");
     auto& gr = ground.add<MeshRenderer>();
@@ -64,6 +64,8 @@ Status buildBoxOnPlane(World& w) {
     box.transform().setEulerAngles({0, 30, 0});
     return success();
 }
+
+Status buildBoxOnPlane(World& w) { return buildBoxOnPlaneLit(w, true); }
 
 std::string shotPath(const char* name) {
     return (std::filesystem::temp_directory_path() / name).string();
@@ -180,6 +182,47 @@ TEST(RenderSmokeTest, HudButtonIsDrawnAndTakesARealClick) {
     Pixel panel = png.at(30, 30);
     EXPECT_LT(panel.r, 80) << panel.r << "," << panel.g << "," << panel.b;
     EXPECT_LT(panel.b, 110);
+}
+
+// Shadows must not depend on how much is drawn: the box scene with `extra`
+// small crates in rows behind it, rendered with the sun's shadows on and off.
+// Returns how many pixels the shadows darken by more than 20 levels.
+int shadowedPixels(int extra) {
+    auto render = [extra](bool shadows) {
+        std::string name = "ShadowCount" + std::to_string(extra) + (shadows ? "On" : "Off");
+        Scenes::define(name, [extra, shadows](World& w) -> Status {
+            if (auto s = buildBoxOnPlaneLit(w, shadows); !s) return s;
+            for (int i = 0; i < extra; ++i) {
+                auto& o = w.createObject("Crate");
+                o.add<MeshRenderer>().color = {0.78f, 0.63f, 0.40f, 1};
+                o.transform().setPosition({static_cast<float>(i % 40) * 0.5f - 10, 0.1f, 6 + static_cast<float>(i / 40) * 0.5f});
+                o.transform().setLocalScale({0.2f, 0.2f, 0.2f});
+            }
+            return success();
+        });
+        WindowOptions o;
+        o.startScene = name;
+        o.screenshotPath = shotPath(("gb-" + name + ".png").c_str());
+        o.seconds = 0.05;
+        std::filesystem::remove(o.screenshotPath);
+        EXPECT_EQ(runWindow(o, Services{}), 0);
+        return o.screenshotPath;
+    };
+    Png on(render(true)), off(render(false));
+    if (!on.ok() || !off.ok()) return -1;
+    int darker = 0;
+    for (int y = 360; y < on.height(); ++y)  // the ground in front of the camera
+        for (int x = 0; x < on.width(); ++x) {
+            Pixel a = on.at(x, y), b = off.at(x, y);
+            if ((b.r + b.g + b.b) - (a.r + a.g + a.b) > 60) ++darker;
+        }
+    return darker;
+}
+
+TEST(RenderSmokeTest, ShadowsStayWithManyPrimitivesOnScreen) {
+    // The sun stands behind the camera: the box's shadow shows as a strip of
+    // about 300 pixels beside it; without shadows nothing darkens at all.
+    for (int extra : {0, 400}) EXPECT_GT(shadowedPixels(extra), 150) << extra << " extra primitives";
 }
 
 }  // namespace
