@@ -30,14 +30,14 @@ void VehicleSelectionScript::onCreate() {
 }
 
 void VehicleSelectionScript::VehicleStatus(int n) {
-    const VehicleSpecification& spec = VS_free[n];
-    AccBar->setFillAmount(spec.Acceleration / 100);
-    HandlingBar->setFillAmount(spec.Handling / 100);
-    PowerBar->setFillAmount(spec.Power / 100);
+    const VehicleSpecification& stats = VS_free[n];
+    AccBar->setFillAmount(stats.Acceleration / 100);
+    HandlingBar->setFillAmount(stats.Handling / 100);
+    PowerBar->setFillAmount(stats.Power / 100);
     // The pro version: 30 points more acceleration and handling, 20 more power.
-    AccBarPro->setFillAmount((spec.Acceleration + 30) / 100);
-    HandlingBarPro->setFillAmount((spec.Handling + 30) / 100);
-    PowerBarPro->setFillAmount((spec.Power + 20) / 100);
+    AccBarPro->setFillAmount((stats.Acceleration + 30) / 100);
+    HandlingBarPro->setFillAmount((stats.Handling + 30) / 100);
+    PowerBarPro->setFillAmount((stats.Power + 20) / 100);
     if (Settings::getInt(statusKey(n)) == 1) {
         SelectButton->setActive(true);
         BuyButton->setActive(false);

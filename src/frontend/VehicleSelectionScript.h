@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "frontend/VehicleSpecification.h"
+#include "frontend/VehicleStatistics.h"
 #include "platform/core/Handle.h"
 #include "platform/core/ProcessStatic.h"
 #include "platform/ui/Image.h"

@@ -12,12 +12,12 @@ using namespace plat;
 enum class Gear { Low, High };
 const bool gearNames = registerEnum<Gear>({{"Low", Gear::Low}, {"High", Gear::High}});
 
-struct ProbeSpec {
+struct ProbeRecord {
     float speed = 1;
     int gears = 3;
-    static void describe(Schema<ProbeSpec>& s) {
-        s.field("speed", &ProbeSpec::speed);
-        s.field("gears", &ProbeSpec::gears);
+    static void describe(Schema<ProbeRecord>& s) {
+        s.field("speed", &ProbeRecord::speed);
+        s.field("gears", &ProbeRecord::gears);
     }
 };
 
@@ -45,7 +45,7 @@ public:
     Ref<ReflProbe> peer;
     List<int> counts;
     List<Ref<SceneObject>> items;
-    ProbeSpec spec;
+    ProbeRecord record;
     static inline ProcessStatic<int> total{0};
     static inline ProcessStatic<Keep<ReflProbe>> instance;
 
@@ -66,7 +66,7 @@ public:
         s.field("label", &ReflProbe::label).field("gear", &ReflProbe::gear).field("offset", &ReflProbe::offset);
         s.field("tint", &ReflProbe::tint).field("turn", &ReflProbe::turn).field("other", &ReflProbe::other);
         s.field("peer", &ReflProbe::peer).field("counts", &ReflProbe::counts).field("items", &ReflProbe::items);
-        s.field("spec", &ReflProbe::spec);
+        s.field("record", &ReflProbe::record);
         s.staticField("total", &total).staticField("instance", &instance);
         s.op("Clear", &ReflProbe::Clear).op("Add", &ReflProbe::Add).op("Scale", &ReflProbe::Scale);
         s.op("Toggle", &ReflProbe::Toggle).op("Say", &ReflProbe::Say).op("Aim", &ReflProbe::Aim);
@@ -110,7 +110,7 @@ TEST_F(ReflectionTest, FieldsRoundTripThroughJson) {
         {"peer", "@Probe", "@Probe:ReflProbe"},
         {"counts", {1, 2, 3}, {1, 2, 3}},
         {"items", {"@Target", "@Probe"}, {"@Target", "@Probe"}},
-        {"spec", {{"gears", 5}}, {{"speed", 1}, {"gears", 5}}},
+        {"record", {{"gears", 5}}, {{"speed", 1}, {"gears", 5}}},
         {"baseValue", 7, 7},
         {"total", 9, 9},
     };
@@ -119,7 +119,7 @@ TEST_F(ReflectionTest, FieldsRoundTripThroughJson) {
         EXPECT_EQ(read(c.field), c.out) << c.field << " written as " << c.in.dump();
     }
     EXPECT_EQ(*ReflProbe::total, 9);
-    EXPECT_EQ(probe.spec.gears, 5);
+    EXPECT_EQ(probe.record.gears, 5);
     EXPECT_EQ(probe.items[1].tryGet(), &probe.object());
 }
 
@@ -149,7 +149,7 @@ TEST_F(ReflectionTest, BadValuesAreRefusedWithWhatWasExpected) {
         {"other", "Target", "ReflProbe.other: expected a reference \"@path\" or \"@path:Type\", got \"Target\""},
         {"other", "@Nowhere", "ReflProbe.other: dangling reference \"@Nowhere\": no object at that path"},
         {"peer", "@Target", "ReflProbe.peer: expected a reference to ReflProbe (no such component on Target), got \"@Target\""},
-        {"spec", {{"sped", 2}}, "ReflProbe.spec/sped: unknown field of ProbeSpec"},
+        {"record", {{"sped", 2}}, "ReflProbe.record/sped: unknown field of ProbeRecord"},
         {"nope", 1, "ReflProbe has no field \"nope\""},
     };
     for (const auto& c : cases) EXPECT_EQ(write(c.field, c.in), c.error) << c.field;

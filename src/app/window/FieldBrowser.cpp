@@ -1,4 +1,4 @@
-#include "app/window/Inspector.h"
+#include "app/window/FieldBrowser.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
