@@ -98,6 +98,8 @@ void GamePlayScript::onStart() {
     totalTime = LevelTime[n - 1];
     currentTime = totalTime;
     currentLevel = n - 1;
+    // The briefing shows this level's limit, not whatever the scene's label held.
+    if (TimeText) TimeText->text = ToMinuteSeconds(*currentTime);
 }
 
 void GamePlayScript::GameStartFun() {

@@ -59,7 +59,8 @@ TEST(GamePlayScriptTest, FirstFrameShowsTheBriefingWithTheLevelsLimit) {
     EXPECT_EQ(f.h.analytics().events[0].status, Analytics::Status::Start);
     EXPECT_EQ(f.h.analytics().events[0].text, "Mode FirstModeLevel 3");
 
-    // Briefing: the clock does not run until the player starts.
+    // Briefing: the limit shows, and the clock does not run until the player starts.
+    EXPECT_EQ(f.text("TimeText"), "10 : 00");
     f.h.frames(64);
     EXPECT_EQ(*GamePlayScript::currentTime, 600.f);
     EXPECT_FALSE(f.active("Controls"));
