@@ -7,21 +7,7 @@ namespace game {
 using namespace plat;
 
 Object* OwnerCall::liveInstance(std::string_view type, std::string* why) {
-    auto say = [&](std::string s) {
-        if (why) *why = std::move(s);
-        return nullptr;
-    };
-    const TypeInfo* t = Reflection::find(type);
-    if (!t) return say(std::string(type) + " is not a registered class");
-    for (const char* name : {"instance", "Instance", "_instance"}) {
-        const FieldInfo* f = t->staticField(name);
-        if (!f || !f->target) continue;
-        Object* o = f->target(nullptr, -1);
-        // A Keep still holds a destroyed screen: its handler would act on a gone scene.
-        if (!o || o->destroyed()) return say(std::string(type) + "." + name + " has no live instance");
-        return o;
-    }
-    return say(std::string(type) + " has no static instance");
+    return Reflection::liveStaticInstance(type, why);
 }
 
 std::string OwnerCall::call(std::string_view type, std::string_view op, const Json* arg) {

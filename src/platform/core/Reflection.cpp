@@ -262,6 +262,24 @@ std::vector<const TypeInfo*> all() {
     return out;
 }
 
+Object* liveStaticInstance(std::string_view type, std::string* why) {
+    auto say = [&](std::string s) -> Object* {
+        if (why) *why = std::move(s);
+        return nullptr;
+    };
+    const TypeInfo* t = find(type);
+    if (!t) return say(std::string(type) + " is not a registered class");
+    for (const char* name : {"instance", "Instance", "_instance"}) {
+        const FieldInfo* f = t->staticField(name);
+        if (!f || !f->target) continue;
+        Object* o = f->target(nullptr, -1);
+        // A Keep still holds a destroyed component: acting on it would reach a gone scene.
+        if (!o || o->destroyed()) return say(std::string(type) + "." + name + " has no live instance");
+        return o;
+    }
+    return say(std::string(type) + " has no static instance");
+}
+
 Object* firstLive(World& world, const TypeInfo& type) {
     Object* inactive = nullptr;
     for (auto& s : world.scenes()) {

@@ -679,6 +679,10 @@ bool registerStaticClass(std::string name) {
 // --- use by name (runner, bindings, inspector) ---
 // The first live component of the type in the loaded scenes: active objects first, then inactive ones.
 Object* firstLive(World& world, const TypeInfo& type);
+// The object behind the class's static `instance` (also spelled `Instance` or
+// `_instance`) when it is set and not destroyed; else nullptr, and `why` says
+// what is missing (unknown class, no such static, no live instance).
+Object* liveStaticInstance(std::string_view type, std::string* why = nullptr);
 // Calls `op` on `instance` (nullptr for a static operation). Errors name the type and operation.
 std::string call(const TypeInfo& type, Object* instance, const OpInfo& op, const Json* arg, const ValueContext& ctx,
                  Json* result = nullptr);
