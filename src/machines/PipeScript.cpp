@@ -1,5 +1,7 @@
 #include "machines/PipeScript.h"
 
+#include "machines/HookSlider.h"
+
 #include "frontend/SoundManager.h"
 #include "machines/ObjectsManager.h"
 #include "machines/SliderHandler.h"
@@ -20,13 +22,6 @@ constexpr float kHookLock = 2.f;
 // The pipe hangs this far under the hook, turned across it.
 const Vec3 kHangOffset{0, -0.4f, 0};
 const Vec3 kHangEuler{0, 90, 0};
-
-// The hook slider widget: the HukSlider object itself or the slider inside
-// it (the level HUD wraps it in a panel). A panel without one is a fault.
-Slider& hookSlider(GamePlayScript& gp) {
-    if (auto* s = gp.HukSlider->getInChildren<Slider>(true)) return *s;
-    return gp.HukSlider->require<Slider>();
-}
 
 void playConnect() {
     Ref<SoundManager> sm = SoundManager::Instance();

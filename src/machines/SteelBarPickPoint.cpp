@@ -1,5 +1,7 @@
 #include "machines/SteelBarPickPoint.h"
 
+#include "machines/HookSlider.h"
+
 #include "machines/SliderHandler.h"
 #include "machines/Tags.h"
 #include "play/GamePlayScript.h"
@@ -13,11 +15,6 @@ namespace game {
 using namespace plat;
 
 namespace {
-// The hook control set holds its slider below it (or is the slider itself).
-Slider& hukSlider(SceneObject& set) {
-    if (auto* s = set.getInChildren<Slider>(true)) return *s;
-    return set.require<Slider>();
-}
 // Seconds the hook slider stays locked after hooking.
 constexpr float kHookLock = 4.f;
 }  // namespace
@@ -38,14 +35,14 @@ void SteelBarPickPoint::onTriggerEnter(Collider& other) {
     setEnabled(false);
     transform().child(1).object().setActive(false);
 
-    hukSlider(*gp.HukSlider).interactable = false;
+    hookSlider(gp).interactable = false;
     // The hook and boom follow these slider numbers until the player moves those sliders.
     SliderHandler::Slider13Val = slider13val;
     SliderHandler::Slider10Val = slider10val;
     callLater(&SteelBarPickPoint::ResetHukSlide, kHookLock, "ResetHukSlide");
 }
 
-void SteelBarPickPoint::ResetHukSlide() { hukSlider(*(*GamePlayScript::instance)->HukSlider).interactable = true; }
+void SteelBarPickPoint::ResetHukSlide() { hookSlider(**GamePlayScript::instance).interactable = true; }
 
 void SteelBarPickPoint::describe(Schema<SteelBarPickPoint>& s) {
     s.field("rb", &SteelBarPickPoint::rb);
