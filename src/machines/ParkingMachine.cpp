@@ -23,14 +23,8 @@ const ParkingRow DiggerScript{0.1f, &GamePlayScript::filler, &GamePlayScript::Di
 }  // namespace ParkingRows
 
 float ParkingMachine::sliderNumber(int index) {
-    // Sliders 1-13 of the machine panel (sliders 1, 2 truck; 7 fork; 8, 9 digger).
-    static plat::ProcessStatic<float>* const values[] = {
-        &SliderHandler::Slider1Val,  &SliderHandler::Slider2Val,  &SliderHandler::Slider3Val,  &SliderHandler::Slider4Val,
-        &SliderHandler::Slider5Val,  &SliderHandler::Slider6Val,  &SliderHandler::Slider7Val,  &SliderHandler::Slider8Val,
-        &SliderHandler::Slider9Val,  &SliderHandler::Slider10Val, &SliderHandler::Slider11Val, &SliderHandler::Slider12Val,
-        &SliderHandler::Slider13Val};
-    if (index < 1 || index > 13) return 0.f;
-    return *values[index - 1];
+    // Sliders 1, 2 truck; 7 fork; 8, 9 digger. Outside the panel's range reads 0.
+    return index >= 1 && index <= 13 ? *SliderHandler::number(index) : 0.f;
 }
 
 void ParkingMachine::onStart() {

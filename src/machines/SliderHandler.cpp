@@ -1,8 +1,10 @@
 #include "machines/SliderHandler.h"
 
 #include <memory>
+#include <string>
 
 #include "frontend/SoundManager.h"
+#include "platform/core/Fault.h"
 #include "platform/core/Reflection.h"
 #include "platform/world/Subsystem.h"
 #include "platform/world/World.h"
@@ -60,10 +62,16 @@ void SliderHandler::Slider13Value(float v) { set(Slider13Val, v); }
 
 void SliderHandler::StopCraneSound() { SoundManager::Instance()->CraneSound->stop(); }
 
+plat::ProcessStatic<float>& SliderHandler::number(int index) {
+    static plat::ProcessStatic<float>* const numbers[] = {
+        &Slider1Val, &Slider2Val, &Slider3Val,  &Slider4Val,  &Slider5Val,  &Slider6Val,  &Slider7Val,
+        &Slider8Val, &Slider9Val, &Slider10Val, &Slider11Val, &Slider12Val, &Slider13Val};
+    if (index < 1 || index > 13) throw plat::IndexOutOfRange("slider number " + std::to_string(index) + " (1-13)");
+    return *numbers[index - 1];
+}
+
 void SliderHandler::ResetSliders() {
-    for (auto* n : {&Slider1Val, &Slider2Val, &Slider3Val, &Slider4Val, &Slider5Val, &Slider6Val, &Slider7Val,
-                    &Slider8Val, &Slider9Val, &Slider10Val, &Slider11Val, &Slider12Val, &Slider13Val})
-        *n = 0.f;
+    for (int i = 1; i <= 13; ++i) number(i) = 0.f;
 }
 
 void SliderHandler::describe(plat::Schema<SliderHandler>& s) {

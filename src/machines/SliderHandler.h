@@ -39,6 +39,8 @@ public:
     static void Slider12Value(float v);
     static void Slider13Value(float v);
     static void StopCraneSound();
+    // Number `index` (1-13) of the panel; a Fault outside that range.
+    static plat::ProcessStatic<float>& number(int index);
     // All thirteen numbers to 0 (the panel's first frame in a level).
     static void ResetSliders();
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../play/GamePlayScriptTest.h"
-#include "play/Forward.h"
+#include "machines/SliderHandler.h"
 #include "platform/core/Reflection.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/BoxCollider.h"
@@ -12,18 +12,8 @@
 
 namespace game::testing {
 
-// The slider numbers, through the slider panel when it is linked in, else
-// through a stand-in registered under its name.
-struct SliderStandIn {
-    static inline plat::ProcessStatic<float> v[13];
-    static void describe(plat::Schema<SliderStandIn>& s) {
-        for (int i = 0; i < 13; ++i) s.staticField("Slider" + std::to_string(i + 1) + "Val", &v[i]);
-    }
-};
-inline void setSlider(int index, float value) {
-    if (!plat::Reflection::find("SliderHandler")) plat::Reflection::registerStaticClass<SliderStandIn>("SliderHandler");
-    setStatic("SliderHandler", "Slider" + std::to_string(index) + "Val", value);
-}
+// Sets slider number `index` (1-13) of the machine panel.
+inline void setSlider(int index, float value) { SliderHandler::number(index) = value; }
 
 struct MachineRig : LevelFixture {
     plat::SceneObject* zone = nullptr;
