@@ -1,5 +1,8 @@
 #include "machines/CraneJoint.h"
 
+#include "platform/packages/VehicleCameraRig.h"
+#include "platform/world/World.h"
+
 #include "platform/core/Reflection.h"
 #include "platform/math/Mathf.h"
 #include "platform/world/Transform.h"
@@ -20,15 +23,10 @@ float CraneJoint::yaw(plat::Transform& joint, float step, float lo, float hi) {
 }
 
 void CraneJoint::turnCameraRig(float degrees) {
-    // The rig is a platform package reached by name, so the crane builds without it.
-    const plat::TypeInfo* rig = plat::Reflection::find("VehicleCameraRig");
-    if (!rig) return;
-    plat::World& w = plat::World::current();
-    plat::Object* live = plat::Reflection::firstLive(w, *rig);
-    if (!live) return;
-    plat::ValueContext ctx = plat::worldContext(w);
-    if (rig->field("extraYaw")) (void)plat::Reflection::writeField(*live, "extraYaw", degrees, ctx);
-    if (rig->field("useExtraYaw")) (void)plat::Reflection::writeField(*live, "useExtraYaw", true, ctx);
+    if (auto* rig = plat::findFirst<plat::VehicleCameraRig>()) {
+        rig->extraYaw = degrees;
+        rig->useExtraYaw = true;
+    }
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "machines/TrollyScript.h"
 
 #include "machines/Tags.h"
-#include "play/Forward.h"
 #include "play/GamePlayScript.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/packages/OrbitCamera.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Tween.h"
 #include "platform/world/World.h"
@@ -15,48 +15,28 @@ using plat::Json;
 
 namespace {
 constexpr float kTireDegreesPerForward = 20.f;  // per frame at full forward amount
-
-void writeCamera(plat::Object& cam, std::string_view field, const Json& v) {
-    auto st = plat::Reflection::writeField(cam, field, v, plat::worldContext(plat::World::current()));
-    if (!st) plat::log("TrollyScript: orbit camera " + st.error());
-}
 }  // namespace
 
 void TrollyScript::turnCamera(float angle) {
-    plat::Object* cam = firstLive("OrbitCamera");
+    auto* cam = plat::findFirst<plat::OrbitCamera>();
     if (!cam) return;
-    writeCamera(*cam, "turnAngle", angle);
-    writeCamera(*cam, "turnFlag", true);
+    cam->turnAngle = angle;
+    cam->turnFlag = true;
 }
 
 void TrollyScript::resetCamera(plat::Behaviour& owner, float angle) {
-    plat::Object* cam = firstLive("OrbitCamera");
-    if (!cam) return;
-    const plat::TypeInfo* t = plat::Reflection::typeOf(*cam);
-    if (t && t->op("resetTurn")) {
-        Json a = angle;
-        callOn(cam, "resetTurn", &a);
-        return;
-    }
-    writeCamera(*cam, "turnAngle", angle);
-    std::weak_ptr<plat::Object> weak = cam->weak_from_this();
-    owner.scheduleCall(
-        [weak] {
-            if (auto c = weak.lock(); c && !c->destroyed()) writeCamera(*c, "turnFlag", false);
-        },
-        0.5f, "resetTurn");
+    // The camera's reset routine, owned by the caller: it ends with the caller's object.
+    if (auto* cam = plat::findFirst<plat::OrbitCamera>()) owner.startRoutine(cam->resetTurn(angle), "resetTurn");
 }
 
 void TrollyScript::onStart() {
     isRotate = false;
-    thirdPersonCharacter = dynamic_cast<plat::Behaviour*>(firstLive("ThirdPersonCharacter"));
+    thirdPersonCharacter = plat::Ref<plat::ThirdPersonCharacter>(plat::findFirst<plat::ThirdPersonCharacter>());
 }
 
 void TrollyScript::onUpdate() {
     if (!thirdPersonCharacter) return;
-    auto fwd = plat::Reflection::readField(*thirdPersonCharacter, "forwardAmount");
-    if (!fwd || !fwd.value().is_number()) return;
-    tire->rotate({kTireDegreesPerForward * fwd.value().get<float>(), 0, 0});
+    tire->rotate({kTireDegreesPerForward * thirdPersonCharacter->forwardAmount(), 0, 0});
 }
 
 void TrollyScript::onTriggerEnter(plat::Collider& other) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
+#include "platform/packages/ThirdPersonCharacter.h"
 #include "platform/time/Routine.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"
@@ -19,7 +20,7 @@ public:
     plat::Ref<plat::SceneObject> FinalSandObj;
     plat::Ref<plat::SceneObject> bucketSandObj;
     bool isRotate = false;
-    plat::Ref<plat::Behaviour> thirdPersonCharacter;  // found at the first frame
+    plat::Ref<plat::ThirdPersonCharacter> thirdPersonCharacter;  // found at the first frame
 
     // The hero's orbit camera, reached by name (quiet when the level has none).
     // Turn towards `angle` degrees while the turn flag is on.

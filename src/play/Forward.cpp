@@ -15,24 +15,7 @@ ValueContext context() {
 }
 }  // namespace
 
-Object* liveInstance(std::string_view type) {
-    const TypeInfo* t = Reflection::find(type);
-    if (!t) return nullptr;
-    for (const char* name : {"instance", "Instance", "_instance"}) {
-        const FieldInfo* f = t->staticField(name);
-        if (!f || !f->target) continue;
-        Object* o = f->target(nullptr, -1);
-        return o && !o->destroyed() ? o : nullptr;
-    }
-    return nullptr;
-}
-
-Object* firstLive(std::string_view type) {
-    const TypeInfo* t = Reflection::find(type);
-    World* w = World::currentOrNull();
-    if (!t || !w) return nullptr;
-    return Reflection::firstLive(*w, *t);
-}
+Object* liveInstance(std::string_view type) { return Reflection::liveStaticInstance(type); }
 
 bool callOn(Object* target, std::string_view opName, const Json* arg) {
     if (!target || target->destroyed()) return false;
@@ -57,22 +40,6 @@ bool forwardToInstance(std::string_view type, std::string_view op) {
 
 bool forwardToInstance(std::string_view type, std::string_view op, const Json& arg) {
     return callOn(liveInstance(type), op, &arg);
-}
-
-bool setStatic(std::string_view type, std::string_view field, const Json& value) {
-    const TypeInfo* t = Reflection::find(type);
-    if (!t) return false;
-    const FieldInfo* f = t->staticField(field);
-    if (!f) {
-        log("forward: " + t->name + " has no static " + std::string(field));
-        return false;
-    }
-    std::string e = f->write(nullptr, value, context());
-    if (!e.empty()) {
-        log("forward: " + t->name + "." + f->name + e);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace game

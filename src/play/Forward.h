@@ -13,13 +13,10 @@ namespace game {
 // the called operation passes through to the caller's callback boundary.
 //
 //   game::forwardToInstance("MagicBeamScript", "Shoot", true);
-//   game::setStatic("VehicleCameraRig", "rotating", true);
 
 // The live object behind the class's static `instance` (also spelled
 // `Instance` or `_instance`), or nullptr when unset, destroyed or unknown.
 plat::Object* liveInstance(std::string_view type);
-// The first live component of the registered type in the loaded scenes.
-plat::Object* firstLive(std::string_view type);
 
 // Calls `op` on the live static instance of `type`.
 bool forwardToInstance(std::string_view type, std::string_view op);
@@ -27,8 +24,5 @@ bool forwardToInstance(std::string_view type, std::string_view op, const plat::J
 
 // Calls `op` on a live object of a registered type (nullptr: nothing).
 bool callOn(plat::Object* target, std::string_view op, const plat::Json* arg = nullptr);
-
-// Writes a static field of a registered class.
-bool setStatic(std::string_view type, std::string_view field, const plat::Json& value);
 
 }  // namespace game

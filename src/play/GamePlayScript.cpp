@@ -13,6 +13,10 @@
 #include "platform/audio/Listener.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/packages/CameraShake.h"
+#include "platform/packages/OrbitCamera.h"
+#include "platform/packages/ThirdPersonCharacter.h"
+#include "platform/packages/VehicleCameraRig.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/Settings.h"
@@ -203,7 +207,7 @@ void GamePlayScript::ShowGameComplete() {
     GameComplete = true;
     Map->setActive(false);
     MapCam->setActive(false);
-    setStatic("VehicleCameraRig", "rotating", true);
+    plat::VehicleCameraRig::rotating = true;
 
     callLater(&GamePlayScript::ActiveCompleteImg, 3.f, "ActiveCompleteImg");
 
@@ -402,10 +406,7 @@ Routine<> GamePlayScript::FadingRoutine() {
     FadePanel->setActive(false);
 }
 
-void GamePlayScript::DoShake() {
-    Json stress = 0.15;
-    callOn(&CamShake.get(), "addStress", &stress);
-}
+void GamePlayScript::DoShake() { CamShake->addStress(0.15f); }
 
 // --- heads-up: hints ---
 
@@ -432,13 +433,8 @@ void GamePlayScript::startTapHand() { startRoutine(ActiveTapHand(), "ActiveTapHa
 // --- heads-up: actions forwarded to the machine or hero in use ---
 
 void GamePlayScript::Sprint(bool status) {
-    setStatic("ThirdPersonCharacter", "sprint", status);
-    if (Object* cam = firstLive("OrbitCamera")) {
-        const TypeInfo* t = Reflection::typeOf(*cam);
-        const FieldInfo* f = t ? t->field("speedEffect") : nullptr;
-        Object* effect = f && f->target ? f->target(t->cast(cam), -1) : nullptr;
-        if (auto* o = dynamic_cast<SceneObject*>(effect); o && !o->destroyed()) o->setActive(status);
-    }
+    plat::ThirdPersonCharacter::sprint = status;
+    if (auto* cam = findFirst<plat::OrbitCamera>(); cam && cam->speedEffect) cam->speedEffect->setActive(status);
     if (auto* sm = sound()) {
         if (status)
             sm->Nos->play();

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
+#include "platform/packages/CameraShake.h"
 #include "platform/core/ProcessStatic.h"
 #include "platform/core/Reflection.h"
 #include "platform/time/Routine.h"
@@ -78,7 +79,7 @@ public:
     bool SteelBarConnect = false;
     plat::Ref<plat::Text> objText;
     plat::Ref<plat::SceneObject> FadePanel;
-    plat::Ref<plat::Component> CamShake;  // the camera-shake receiver (a platform package)
+    plat::Ref<plat::CameraShake> CamShake;
     plat::Ref<plat::SceneObject> TruckHand;
     bool istreehandActive = false;
     plat::Ref<plat::SceneObject> CirclePointer;

@@ -332,7 +332,7 @@ TEST(GamePlayScriptHudTest, ShakeAndSprintReachThePlatformPackages) {
     effect.setActive(false);
     f.h.spawn<plat::OrbitCamera>("Orbit", [&](plat::OrbitCamera& o) { o.speedEffect = Ref<SceneObject>(effect); });
     auto& gp = f.spawn();
-    gp.CamShake = Ref<Component>(rig);
+    gp.CamShake = Ref<plat::CameraShake>(rig);
     f.h.frames(1);
 
     gp.DoShake();
