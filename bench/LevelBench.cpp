@@ -17,6 +17,7 @@ struct Level {
     Harness h;
     std::shared_ptr<Assets> lib = Assets::create(GB_SOURCE_ASSETS);
     explicit Level(const std::string& setup) {
+        if (auto st = lib->addOverlay(GB_FIXTURE_ASSETS); !st) throw std::runtime_error(st.error());  // test sites
         Assets::setCurrent(lib);
         SceneLoader::install(lib);
         lib->layers();

@@ -58,6 +58,8 @@ plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
     c.services.app = std::make_shared<plat::AppInfo>(c.info);
 
     c.library = plat::Assets::create(c.assets);
+    for (const auto& dir : o.assetsOverlays)
+        if (auto st = c.library->addOverlay(dir); !st) return R::failure(st.error());
     plat::Assets::setCurrent(c.library);
     plat::SceneLoader::install(c.library);
     c.library->layers();  // names for scene files, collision groups and ray masks

@@ -22,6 +22,9 @@ const char* AppOptions::usage() {
            "  --fresh-data        delete the data directory first\n"
            "  --seed N            random seed (default 1)\n"
            "  --assets DIR        game data folder (default $GB_ASSETS, else the source tree's assets/)\n"
+           "  --assets-overlay DIR\n"
+           "                      more data files (test scenes), looked in after the game's own;\n"
+           "                      repeatable; a file the game's folder also has is an error\n"
            "  --scene NAME        start in this scene\n"
            "  --seconds S         stop after S seconds of clock time\n"
            "  --screenshot FILE   window: render --seconds S of game time, save a PNG, quit\n"
@@ -52,6 +55,9 @@ plat::Result<AppOptions> AppOptions::parse(int argc, char** argv) {
             if (!value(o.dataDir)) return R::failure("--data-dir needs a DIR");
         } else if (a == "--assets") {
             if (!value(o.assets)) return R::failure("--assets needs a DIR");
+        } else if (a == "--assets-overlay") {
+            if (!value(v)) return R::failure("--assets-overlay needs a DIR");
+            o.assetsOverlays.push_back(v);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return R::failure("--screenshot needs a FILE");
         } else if (a == "--record") {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Result.h"
 
@@ -17,6 +18,7 @@ struct AppOptions {
     bool freshData = false;    // wipe dataDir first
     std::uint64_t seed = 1;
     std::string assets;        // "" -> $GB_ASSETS, else the source tree's assets/
+    std::vector<std::string> assetsOverlays;  // more folders that add files (test scenes); never shadow assets/
     std::string scene;         // start here instead of app.json's startScene
     std::optional<double> seconds;  // stop after this much clock time
     std::string screenshot;    // window: with --seconds, save a PNG of the last frame and quit

@@ -31,6 +31,7 @@ struct FrontDoorTest : ::testing::Test {
 
     void SetUp() override {
         auto assets = Assets::create(GB_SOURCE_ASSETS);
+        ASSERT_TRUE(assets->addOverlay(GB_FIXTURE_ASSETS).ok());  // TestSelection
         Assets::setCurrent(assets);
         SceneLoader::install(assets);
         h.load("Start");

@@ -100,11 +100,13 @@ TEST(LevelsHandlerScriptTest, IdleWhenSwitchedOffAndFaultBeyondTheList) {
     EXPECT_TRUE(Log::contains("fault: index 3 out of range")) << (Log::lines().empty() ? "" : Log::lines().back());
 }
 
-// The shipped stand-in templates clone, and their goal waits for the objective's confirmation.
+// The stand-in templates clone, and their goal waits for the objective's confirmation.
+// The second and third modes ship theirs; the first mode's is a test fixture now.
 TEST(LevelsHandlerScriptTest, ShippedTestTemplatesWaitForTheObjective) {
     for (const char* mode : {"first", "second", "third"}) {
         Harness h;
         auto assets = Assets::create(GB_SOURCE_ASSETS);
+        ASSERT_TRUE(assets->addOverlay(GB_FIXTURE_ASSETS).ok());
         SceneObject& level = instantiate(Template(assets, std::string("levels/") + mode + "/test.json"));
         h.frames(1);
         SceneObject& goal = level.transform().find("Goal")->object();

@@ -24,6 +24,44 @@ std::shared_ptr<Assets> Assets::create(std::filesystem::path root) {
 std::shared_ptr<Assets> Assets::current() { return currentAssets(); }
 void Assets::setCurrent(std::shared_ptr<Assets> a) { currentAssets() = std::move(a); }
 
+Status Assets::addOverlay(std::filesystem::path dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return failure("assets overlay " + dir.string() + ": no such folder");
+    std::string label = dir.string();
+    fs::recursive_directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        fs::path rel = it->path().lexically_relative(dir);
+        if (fs::is_regular_file(root_ / rel, ec))
+            return failure("assets overlay " + label + ": " + rel.generic_string() +
+                           " is also in assets/ (an overlay only adds files)");
+        if (const fs::path* other = overlayOf_(rel))
+            return failure("assets overlay " + label + ": " + rel.generic_string() + " is also in the overlay " +
+                           other->string());
+    }
+    if (ec) return failure("assets overlay " + label + ": cannot be read (" + ec.message() + ")");
+    overlays_.push_back(std::move(dir));
+    return success();
+}
+
+const std::filesystem::path* Assets::overlayOf_(const std::filesystem::path& rel) const {
+    std::error_code ec;
+    if (overlays_.empty() || std::filesystem::is_regular_file(root_ / rel, ec)) return nullptr;
+    for (auto& o : overlays_)
+        if (std::filesystem::is_regular_file(o / rel, ec)) return &o;
+    return nullptr;
+}
+
+std::string Assets::display(std::string_view rel) const {
+    // Only a path resolve_ accepts is looked for in the overlays.
+    std::filesystem::path p(rel);
+    bool inside = !rel.empty() && !p.is_absolute() && rel.find('\0') == std::string_view::npos;
+    for (auto& part : p) inside = inside && part != "..";
+    if (const std::filesystem::path* o = inside ? overlayOf_(p) : nullptr) return (*o / p).string();
+    return "assets/" + std::string(rel);
+}
+
 Result<std::filesystem::path> Assets::resolve_(std::string_view rel) const {
     using R = Result<std::filesystem::path>;
     std::filesystem::path p(rel);
@@ -31,6 +69,7 @@ Result<std::filesystem::path> Assets::resolve_(std::string_view rel) const {
     for (auto& part : p)
         if (part == "..") return R::failure(display(rel) + ": expected a path inside assets/ (no \"..\")");
     if (rel.find('\0') != std::string_view::npos) return R::failure("asset path with a NUL character");
+    if (const std::filesystem::path* o = overlayOf_(p)) return *o / p;
     return root_ / p;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Reflection.h"
@@ -17,12 +18,22 @@ namespace plat {
 // relative to it ("prefabs/crane.json") and may not leave it. Messages name
 // files as "assets/<path>". Parsed documents and audio clips are cached, so
 // every use of one prefab shares one parsed file.
+//
+// Overlays are further folders looked in when the game's own has no such
+// file: the test scenes and stand-in prefabs live in one, outside the shipped
+// data. An overlay only adds files; one holding a path the game's folder (or
+// an earlier overlay) already has is refused, so it can never shadow a
+// shipped file.
 class Assets : public std::enable_shared_from_this<Assets> {
 public:
     static std::shared_ptr<Assets> create(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
-    std::string display(std::string_view rel) const { return "assets/" + std::string(rel); }
+    // Call before the first lookup. Fails on a missing folder or a path already present.
+    Status addOverlay(std::filesystem::path dir);
+    const std::vector<std::filesystem::path>& overlays() const { return overlays_; }
+    // "assets/<rel>", or "<overlay>/<rel>" for a file that comes from an overlay.
+    std::string display(std::string_view rel) const;
     bool exists(std::string_view rel) const;
     Result<std::string> readText(std::string_view rel) const;
     // Parsed once and shared (comments allowed).
@@ -43,8 +54,11 @@ public:
 private:
     explicit Assets(std::filesystem::path root) : root_(std::move(root)) {}
     Result<std::filesystem::path> resolve_(std::string_view rel) const;
+    // The overlay holding rel, or null when the game's folder has it or nobody does.
+    const std::filesystem::path* overlayOf_(const std::filesystem::path& rel) const;
 
     std::filesystem::path root_;
+    std::vector<std::filesystem::path> overlays_;
     std::map<std::string, std::shared_ptr<const Json>, std::less<>> documents_;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
     std::optional<LayerTable> layers_;

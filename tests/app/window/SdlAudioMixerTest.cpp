@@ -20,8 +20,8 @@ protected:
 
     testing::Harness h;
     SdlAudioMixer mixer{GB_SOURCE_ASSETS};
-    AudioClip music{"menu_music", 9.6f};
-    AudioClip click{"click", 0.09f};
+    AudioClip music{"MainMenuMusic", 9.6f};
+    AudioClip click{"Button", 0.09f};
 };
 
 TEST_F(SdlAudioMixerTest, PlayRestartsOneShotsOverlapStopSilencesTheSource) {

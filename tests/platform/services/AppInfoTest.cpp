@@ -1,28 +1,13 @@
 #include "platform/services/AppInfo.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 
+#include "../../support/TempDir.h"
+
 namespace fs = std::filesystem;
 using plat::AppInfo;
-
-namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "gb-appinfo-XXXXXX").string();
-        path = ::mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-}  // namespace
 
 TEST(AppInfoTest, LoadsTheConfiguredStrings) {
     TempDir tmp;

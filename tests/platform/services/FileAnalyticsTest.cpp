@@ -1,29 +1,18 @@
 #include "platform/services/FileAnalytics.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/core/Log.h"
 
+#include "../../support/TempDir.h"
+
 namespace fs = std::filesystem;
 using Status = plat::Analytics::Status;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "gb-analytics-XXXXXX").string();
-        path = ::mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;

@@ -5,22 +5,12 @@
 
 #include <algorithm>
 
+#include "../../support/TempDir.h"
+
 namespace fs = std::filesystem;
 using plat::Files;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "gb-files-XXXXXX").string();
-        path = ::mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 std::vector<std::string> listing(const fs::path& dir) {
     std::vector<std::string> out;

@@ -2,7 +2,6 @@
 // the SQLite store. For SQLite, reopen() commits, closes and opens the file
 // again, so each case is also a round trip through the database.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <bit>
 #include <cfloat>
@@ -15,22 +14,12 @@
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/SqliteSettingsStore.h"
 
+#include "../../support/TempDir.h"
+
 namespace fs = std::filesystem;
 using plat::SettingsStore;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "gb-settings-XXXXXX").string();
-        path = ::mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 struct MemoryKind {
     static constexpr bool persists = false;

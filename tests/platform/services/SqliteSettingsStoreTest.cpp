@@ -14,22 +14,12 @@
 
 #include "platform/core/Log.h"
 
+#include "../../support/TempDir.h"
+
 namespace fs = std::filesystem;
 using plat::SqliteSettingsStore;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "gb-sqlite-XXXXXX").string();
-        path = ::mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 std::unique_ptr<SqliteSettingsStore> openStore(const fs::path& dir) {
     auto r = SqliteSettingsStore::open(dir);
