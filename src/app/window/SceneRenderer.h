@@ -85,19 +85,41 @@ private:
         const Camera* camera;  // null: the default view
     };
 
+    // --- instances (SceneRendererInstances.cpp) ---
+    void buildShapeMeshes();
+    // Every enabled mesh renderer as an item, in scene order.
     void gather(World& world);
+    void uploadInstances();
+    void drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats, bool coarse = false);
+    // Runs of (shape, transparency) whose layers this camera draws.
+    void drawRuns(const View& v, bool transparent, RenderStats& stats);
+
+    // --- views and culling (SceneRendererCulling.cpp) ---
+    static View makeView(const Camera* c, int width, int height);
     // Level of detail and view culling against the views, then the draw order.
     void classify(const std::vector<View>& views);
-    void uploadInstances();
+
+    // --- sky and lighting (SceneRendererSky.cpp) ---
+    // The first enabled light is the sun; without one, a default sun.
+    void gatherLight(World& world);
+    void setLitUniforms(const View& v, const float* fog);
+    void drawSky(const View& v, RenderStats& stats);
+
+    // --- shadows (SceneRendererShadows.cpp) ---
     // The sun's box around what the main view mostly sees; false: no shadows this frame.
     bool placeShadowBox(const View& main);
     void shadowPass(RenderStats& stats);
-    void cameraPass(World& world, const View& v, RenderStats& stats);
-    void drawRange(int shape, std::size_t first, std::size_t count, RenderStats& stats, bool coarse = false);
+    void setShadowSize(int size);
+
+    // --- lines, trails and particles (SceneRendererLines.cpp) ---
     void drawLines(World& world, const View& v, RenderStats& stats);
+    void flushLines(const View& v, const std::vector<float>& verts, RenderStats& stats);
+
+    // --- terrains (SceneRendererTerrains.cpp) ---
     void syncTerrains(World& world);
     void drawTerrains(const View& v, RenderStats& stats);
-    void setShadowSize(int size);
+
+    void cameraPass(World& world, const View& v, RenderStats& stats);
 
     GlProgram lit_, depth_, sky_, unlit_;
     std::array<ShapeMesh, 6> shapes_{};

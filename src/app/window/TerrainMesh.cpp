@@ -7,7 +7,7 @@ namespace plat {
 namespace {
 constexpr int kFloats = 10;  // position 3, normal 3, colour 4
 
-// Earth low down to grass high up (LOOK.md palette), in 0..1 height.
+// Earth low down to grass high up, in the game's palette, by 0..1 height.
 void heightColour(float h, float* c) {
     const float earth[3] = {0x8B / 255.f, 0x6B / 255.f, 0x4A / 255.f};
     const float grass[3] = {0x6E / 255.f, 0x8B / 255.f, 0x3D / 255.f};

@@ -16,7 +16,7 @@ class World;
 
 // Draws every Canvas's widgets from their state through ImGui's background
 // draw list, back to front as the UI driver orders them (so what is drawn on
-// top is what takes the pointer). Panels get the rounded look of LOOK.md;
+// top is what takes the pointer). Panels get rounded corners (square when full screen);
 // controls show normal / hover / pressed (darker, 95 %) / disabled (40 %).
 class UiPainter {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/window/FrameStats.h"
-#include "app/window/FieldBrowser.h"
+#include "app/window/Inspector.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlInputSource.h"
 #include "app/window/UiPainter.h"

@@ -46,7 +46,7 @@ void camera(World& w, Vec3 pos, Vec3 target) {
     sun.transform().setEulerAngles({50, 30, 0});
 }
 
-// A wheel loader from primitives (LOOK.md): chassis, cab with glass, wheels, boom, bucket.
+// A wheel loader from primitives in the game's colours: chassis, cab with glass, wheels, boom, bucket.
 Status buildMachine(World& w) {
     camera(w, {7, 4.5f, -8}, {0, 1, 0});
     auto& m = w.createObject("Loader");

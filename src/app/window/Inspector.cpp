@@ -1,4 +1,4 @@
-#include "app/window/FieldBrowser.h"
+#include "app/window/Inspector.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
