@@ -2,14 +2,10 @@
 
 #include <memory>
 
-#include "frontend/ChoicemodeSelection.h"
-#include "frontend/SoundManager.h"
 #include "monetise/AdNetwork_ZT.h"
 #include "monetise/AdsIds_ZT.h"
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
-#include "play/AnalyticsEvent.h"
-#include "play/Forward.h"
 #include "platform/audio/Listener.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -25,8 +21,12 @@
 #include "platform/time/Tween.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "play/AnalyticsEvent.h"
+#include "play/Forward.h"
+#include "sound/SoundManager.h"
 #include "store/DatabaseManager.h"
 #include "store/PrefsManger.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -58,7 +58,7 @@ std::string encodeQueryValue(const std::string& s) {
 }
 
 void sendAnalytics(Analytics::Status status) {
-    AnalyticsEvent::Send(status, *ChoicemodeSelection::choiceModeName, DatabaseManager::GetLevelNo());
+    AnalyticsEvent::Send(status, *Selection::choiceModeName, DatabaseManager::GetLevelNo());
 }
 }  // namespace
 
@@ -222,15 +222,15 @@ void GamePlayScript::ShowGameComplete() {
 
     sendAnalytics(Analytics::Status::Complete);
 
-    if (!*ChoicemodeSelection::ischoicemode) return;
-    const std::string& mode = *ChoicemodeSelection::choiceModeName;
+    if (!*Selection::ischoicemode) return;
+    const std::string& mode = *Selection::choiceModeName;
     int u = Settings::getInt("T_Levels" + mode, 1);
     totalLevels = u;
     int n = DatabaseManager::GetLevelNo();
     if (n != u) return;  // an earlier level: nothing opens
     if (mode == "FirstMode" && u == 10) Settings::setInt("SecondModeUnlcoked", 1);
     if (mode == "SecondMode" && u == 10) Settings::setInt("ThirdModeUnlcoked", 1);
-    if (n != (*ChoicemodeSelection::instance)->totalLevelCount) Settings::setInt("T_Levels" + mode, u + 1);
+    if (n != Selection::totalLevelCount()) Settings::setInt("T_Levels" + mode, u + 1);
 }
 
 void GamePlayScript::ActiveCompleteImg() {
@@ -265,12 +265,12 @@ void GamePlayScript::DoubleCashReward() {
 void GamePlayScript::NextClicked() {
     int n = DatabaseManager::GetLevelNo();
     currentLevel = n + 1;
-    DatabaseManager::SetLevelNo(n + 1, *ChoicemodeSelection::choiceModeName);
-    if ((*ChoicemodeSelection::instance)->totalLevelCount < n + 1) {
-        ChoicemodeSelection::ischoicemode = false;
+    DatabaseManager::SetLevelNo(n + 1, *Selection::choiceModeName);
+    if (Selection::totalLevelCount() < n + 1) {
+        Selection::ischoicemode = false;
         startRoutine(LoadNextScene("LevelSelection"), "LoadNextScene");
     } else {
-        ChoicemodeSelection::ischoicemode = true;
+        Selection::ischoicemode = true;
         startRoutine(LoadNextScene("GamePlay"), "LoadNextScene");
     }
 }
@@ -297,7 +297,7 @@ void GamePlayScript::RestartClicked() {
 void GamePlayScript::HomeClicked() {
     Time::setScale(1);
     startRoutine(LoadNextScene("MainMenu"), "LoadNextScene");
-    ChoicemodeSelection::ischoicemode = false;
+    Selection::ischoicemode = false;
 }
 
 Routine<> GamePlayScript::LoadNextScene(std::string levelName) {
