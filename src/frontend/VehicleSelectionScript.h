@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "frontend/VehicleStatistics.h"
+#include "frontend/VehicleSpecification.h"
 #include "platform/core/Handle.h"
 #include "platform/core/ProcessStatic.h"
 #include "platform/ui/Image.h"
