@@ -12,6 +12,7 @@
 #include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"
 #include "store/DatabaseManager.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -153,13 +154,13 @@ void CharacterSelection::OkButtonNotEnoughCash() {
 
 void CharacterSelection::SelectButtonClicked() {
     Settings::setInt("SelectedCharacter", currentcharacter);
-    IsSuperHero = true;
+    Selection::IsSuperHero = true;
     LoadNextScene();
 }
 
 void CharacterSelection::SelectSimpleHero() {
     Settings::setInt("SelectedCharacter", 0);
-    IsSuperHero = false;
+    Selection::IsSuperHero = false;
     LoadNextScene();
 }
 
@@ -195,7 +196,7 @@ void CharacterSelection::UpdateCashText() { cashText->text = std::to_string(Sett
 
 void CharacterSelection::describe(Schema<CharacterSelection>& s) {
     s.staticField("instance", &instance);
-    s.staticField("IsSuperHero", &IsSuperHero);
+    s.staticField("IsSuperHero", &Selection::IsSuperHero);
     s.field("Characters", &CharacterSelection::Characters);
     s.field("totalCharacters", &CharacterSelection::totalCharacters);
     s.field("CharacterPrices", &CharacterSelection::CharacterPrices);

@@ -24,8 +24,7 @@ public:
     static void describe(plat::Schema<CharacterSelection>& s);
 
     static inline plat::ProcessStatic<plat::Keep<CharacterSelection>> instance;
-    // Play a superhero rather than the plain hero.
-    static inline plat::ProcessStatic<bool> IsSuperHero{false};
+    // Superhero or plain hero is Selection::IsSuperHero, shown here as IsSuperHero.
 
     plat::List<plat::Ref<plat::SceneObject>> Characters;
     int totalCharacters = 0;

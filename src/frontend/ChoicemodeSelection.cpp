@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "frontend/ProController.h"
-#include "frontend/SoundManager.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
@@ -16,7 +15,9 @@
 #include "platform/world/Scene.h"
 #include "platform/world/Transform.h"
 #include "play/objectives.h"
+#include "sound/SoundManager.h"
 #include "store/DatabaseManager.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -27,6 +28,10 @@ constexpr float kGridWidth = 4300;  // reference pixels, the same for every mode
 constexpr float kTypingStep = 0.05f;  // seconds per character
 
 std::string unlockedKey(const std::string& mode) { return "T_Levels" + mode; }
+
+// The level asks for the count of the screen it was started from.
+const bool levelCountRegistered =
+    (Selection::setLevelCountReader([] { return (*ChoicemodeSelection::instance)->totalLevelCount; }), true);
 }  // namespace
 
 void ChoicemodeSelection::onStart() {
@@ -34,16 +39,16 @@ void ChoicemodeSelection::onStart() {
     Listener::setVolume(Settings::getFloat("sound"));
     auto sound = SoundManager::Instance();
     if (!sound->MainMenuSound->playing()) sound->MainMenuSound->play();
-    const std::string& mode = choiceModeName;
+    const std::string& mode = Selection::choiceModeName;
     if (mode == "FirstMode") {
         totalLevelCount = FirstModeLevels;
-        modenum = 0;
+        Selection::modenum = 0;
     } else if (mode == "SecondMode") {
         totalLevelCount = SecondModeLevels;
-        modenum = 1;
+        Selection::modenum = 1;
     } else if (mode == "ThirdMode") {
         totalLevelCount = ThirdModeLevels;
-        modenum = 2;
+        Selection::modenum = 2;
     }
     CheckMode();
     CheckVideoLevelStatus();
@@ -55,7 +60,7 @@ void ChoicemodeSelection::onStart() {
 }
 
 void ChoicemodeSelection::CheckMode() {
-    const std::string& mode = choiceModeName;
+    const std::string& mode = Selection::choiceModeName;
     if (mode == "FirstMode" || mode == "SecondMode" || mode == "ThirdMode") {
         totalLevelCount = mode == "FirstMode" ? FirstModeLevels : mode == "SecondMode" ? SecondModeLevels : ThirdModeLevels;
         rect->setSize({kGridWidth, rect->size().y});
@@ -78,8 +83,8 @@ void ChoicemodeSelection::CheckMode() {
     }
     moveGlow(levelNo - 1);
     DescriptionBoxFun(levelNo);
-    ChoiceModeSelection->setActive(!*ischoicemode);
-    ChoiceLevels->setActive(*ischoicemode);
+    ChoiceModeSelection->setActive(!*Selection::ischoicemode);
+    ChoiceLevels->setActive(*Selection::ischoicemode);
     UnlockMode();
     CheckVideoLevelStatus();
 }
@@ -103,7 +108,7 @@ void ChoicemodeSelection::Activehover(int num) {
 }
 
 void ChoicemodeSelection::CheckVideoLevelStatus() {
-    totalLevels = Settings::getInt(unlockedKey(choiceModeName), 1);
+    totalLevels = Settings::getInt(unlockedKey(Selection::choiceModeName), 1);
     for (int i = 0; i < kGridCells; ++i) VideoLocks[i]->setActive(false);
     // Only the first locked level carries the marker.
     if (totalLevels < totalLevelCount) VideoLocks[totalLevels]->setActive(true);
@@ -155,7 +160,7 @@ void ChoicemodeSelection::DescriptionBoxFun(int current) {
     D_Text->text.clear();
     stopAllRoutines();
     D_levelNo->text = "Level " + std::to_string(current);
-    story = objectiveText(modenum, current);
+    story = objectiveText(Selection::modenum, current);
     startRoutine(PlayText(), "PlayText");
 }
 
@@ -168,12 +173,12 @@ Routine<> ChoicemodeSelection::PlayText() {
 }
 
 void ChoicemodeSelection::ChoiceModeClicked(const std::string& mode) {
-    choiceModeName = mode;
-    ischoicemode = true;
+    Selection::choiceModeName = mode;
+    Selection::ischoicemode = true;
 }
-void ChoicemodeSelection::ChoiceModeNum(int num) { modenum = num; }
-void ChoicemodeSelection::ChoiceModeStatus() { ischoicemode = true; }
-void ChoicemodeSelection::NotChoiceMode() { ischoicemode = false; }
+void ChoicemodeSelection::ChoiceModeNum(int num) { Selection::modenum = num; }
+void ChoicemodeSelection::ChoiceModeStatus() { Selection::ischoicemode = true; }
+void ChoicemodeSelection::NotChoiceMode() { Selection::ischoicemode = false; }
 
 void ChoicemodeSelection::ActiveNextBtn() {
     NextBtn->setActive(true);
@@ -223,8 +228,8 @@ void ChoicemodeSelection::WatchVideoToUnlockLevel(int num) {
 
 void ChoicemodeSelection::NextClickedChoiceMode() {
     ChoiceLevels->setActive(false);
-    DatabaseManager::SetLevelNo(levelNo, choiceModeName);
-    ProController::PreviousNum = ProController::Instance->GetVehicleType(levelNo, choiceModeName);
+    DatabaseManager::SetLevelNo(levelNo, Selection::choiceModeName);
+    Selection::PreviousNum = ProController::Instance->GetVehicleType(levelNo, Selection::choiceModeName);
     VehicleSelectionScript::instance->ShowVehicles();
 }
 
@@ -233,7 +238,7 @@ void ChoicemodeSelection::LoadNextScene() { Scenes::load("GamePlay"); }
 void ChoicemodeSelection::BackClicked() {
     loadingonBack->setActive(true);
     callLater(&ChoicemodeSelection::LoadPreviousScene, 2.f, "LoadPreviousScene");
-    ischoicemode = false;
+    Selection::ischoicemode = false;
 }
 
 void ChoicemodeSelection::LoadPreviousScene() { Scenes::load("MainMenu"); }
@@ -244,8 +249,8 @@ void ChoicemodeSelection::UnlockLevelOnVideo_Success() {
     Locks[t]->setActive(false);
     buttons[t]->interactable = true;
     t = t + 1;
-    Settings::setInt(unlockedKey(choiceModeName), t);
-    DatabaseManager::SetLevelNo(t, choiceModeName);
+    Settings::setInt(unlockedKey(Selection::choiceModeName), t);
+    DatabaseManager::SetLevelNo(t, Selection::choiceModeName);
     SetLevelOnVideo(t);
 }
 
@@ -308,9 +313,9 @@ void ChoicemodeSelection::UnlckMode() {
 void ChoicemodeSelection::describe(Schema<ChoicemodeSelection>& s) {
     using C = ChoicemodeSelection;
     s.staticField("instance", &instance);
-    s.staticField("choiceModeName", &choiceModeName);
-    s.staticField("ischoicemode", &ischoicemode);
-    s.staticField("modenum", &modenum);
+    s.staticField("choiceModeName", &Selection::choiceModeName);
+    s.staticField("ischoicemode", &Selection::ischoicemode);
+    s.staticField("modenum", &Selection::modenum);
     s.staticField("modenumber", &modenumber);
     s.staticField("networkReachable", &networkReachable);
     s.field("FirstModeLevels", &C::FirstModeLevels);

@@ -22,17 +22,16 @@ class Schema;
 
 namespace game {
 
-// The mode panel and level grid of the selection screen. Its statics hand the
-// chosen mode over to the level scene and outlive the screen.
+// The mode panel and level grid of the selection screen. The chosen mode goes
+// to the level through Selection (store/Selection.h); this class shows it as
+// its statics choiceModeName, ischoicemode and modenum.
 class ChoicemodeSelection : public plat::Behaviour {
 public:
     static void describe(plat::Schema<ChoicemodeSelection>& s);
 
-    static inline plat::ProcessStatic<std::string> choiceModeName{"FirstMode"};
-    static inline plat::ProcessStatic<bool> ischoicemode{false};
-    static inline plat::ProcessStatic<int> modenum{0};
     static inline plat::ProcessStatic<int> modenumber{0};
-    // Stays readable after the screen is gone (totalLevelCount is read by the level).
+    // Stays readable after the screen is gone: the level reads its totalLevelCount
+    // through Selection::totalLevelCount().
     static inline plat::ProcessStatic<plat::Keep<ChoicemodeSelection>> instance;
     // Whether the network is reachable, for the custom interstitial. The
     // connectivity check writes it once it runs; until then nothing is known

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "frontend/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Listener.h"
 #include "platform/core/Log.h"
@@ -16,6 +15,7 @@
 #include "platform/world/Scene.h"
 #include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"
+#include "sound/SoundManager.h"
 
 namespace game {
 using namespace plat;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "frontend/SoundManager.h"
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/audio/Listener.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "sound/SoundManager.h"
 #include "store/DatabaseManager.h"
 
 namespace game {

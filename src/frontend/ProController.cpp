@@ -3,6 +3,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -21,10 +22,10 @@ int ProController::GetVehicleType(int levelNum, const std::string& modeType) {
         table = &levelTypeSecondMode;
     else if (modeType == "ThirdMode")
         table = &levelTypeThirdMode;
-    if (!table) return PreviousNum;
+    if (!table) return Selection::PreviousNum;
     VehicleType t = (*table)[levelNum - 1].vehicleTypes;
-    if (t != VehicleType::towercrane) PreviousNum = static_cast<int>(t);
-    return PreviousNum;
+    if (t != VehicleType::towercrane) Selection::PreviousNum = static_cast<int>(t);
+    return Selection::PreviousNum;
 }
 
 void ProController::CrossClicked() {
@@ -54,7 +55,7 @@ void LevelType::describe(Schema<LevelType>& s) { s.field("vehicleTypes", &LevelT
 
 void ProController::describe(Schema<ProController>& s) {
     s.staticField("Instance", &Instance);
-    s.staticField("PreviousNum", &PreviousNum);
+    s.staticField("PreviousNum", &Selection::PreviousNum);
     s.field("levelTypeFirstMode", &ProController::levelTypeFirstMode);
     s.field("levelTypeSecondMode", &ProController::levelTypeSecondMode);
     s.field("levelTypeThirdMode", &ProController::levelTypeThirdMode);

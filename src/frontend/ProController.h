@@ -24,13 +24,12 @@ public:
     static void describe(plat::Schema<ProController>& s);
 
     static inline plat::ProcessStatic<plat::Keep<ProController>> Instance;
-    // Vehicle index of the confirmed level.
-    static inline plat::ProcessStatic<int> PreviousNum{0};
+    // The vehicle index of the confirmed level is Selection::PreviousNum, shown here as PreviousNum.
 
     // One entry per level of the mode, index = level - 1.
     plat::List<LevelType> levelTypeFirstMode, levelTypeSecondMode, levelTypeThirdMode;
 
-    // The vehicle index of a level; the tower crane and unknown mode names keep PreviousNum.
+    // The vehicle index of a level; the tower crane and unknown mode names keep the previous index.
     int GetVehicleType(int levelNum, const std::string& modeType);
     void CrossClicked();
     void LoadNextScene();

@@ -1,12 +1,12 @@
 #include "frontend/SettingScript.h"
 
-#include "frontend/SoundManager.h"
 #include "platform/audio/Listener.h"
 #include "platform/core/ProcessStatic.h"
 #include "platform/core/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/SceneObject.h"
+#include "sound/SoundManager.h"
 
 #if __has_include("platform/render/Quality.h")
 #include "platform/render/Quality.h"

@@ -1,7 +1,6 @@
 #include "frontend/VehicleSelectionScript.h"
 
 #include "frontend/ProController.h"
-#include "frontend/SoundManager.h"
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/core/Log.h"
@@ -9,8 +8,10 @@
 #include "platform/services/Settings.h"
 #include "platform/time/Time.h"
 #include "platform/world/Scene.h"
+#include "sound/SoundManager.h"
 #include "store/DatabaseManager.h"
 #include "store/PrefsManger.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -52,7 +53,7 @@ void VehicleSelectionScript::VehicleStatus(int n) {
 void VehicleSelectionScript::ShowVehicles() {
     VehicleSelectionPanel->setActive(true);
     HideAllVehicles();
-    int n = ProController::PreviousNum;
+    int n = Selection::PreviousNum;
     Vehicles[n]->setActive(true);
     VehicleStatus(n);
     currentCar = n;
@@ -129,7 +130,7 @@ void VehicleSelectionScript::YesButtonClickedBuyDialog() {
     SelectButton->setActive(true);
     BuyButton->setActive(false);
     PrefsManger::SetVehicleStatus(currentCar, 1);
-    isProVehicle = true;
+    Selection::isProVehicle = true;
     log("Buy Vehicle : " + std::to_string(currentCar));
     auto sound = SoundManager::Instance();
     sound->PlaySfx(sound->purchaseSound);
@@ -151,7 +152,7 @@ void VehicleSelectionScript::SelectButtonClicked() {
     Settings::setInt("PremiumVehicle", 0);
     LoadNextScene();
     PrefsManger::SetVehicleStatus(currentCar, 0);
-    isProVehicle = false;
+    Selection::isProVehicle = false;
 }
 
 void VehicleSelectionScript::SelectProVehicle() {
@@ -160,7 +161,7 @@ void VehicleSelectionScript::SelectProVehicle() {
         Settings::setInt("PremiumVehicle", 1);
         Settings::setInt("FreeVehicle", 0);
         LoadNextScene();
-        isProVehicle = true;
+        Selection::isProVehicle = true;
     } else {
         BuyButtonClicked();
     }
@@ -206,7 +207,7 @@ void VehicleSpecification::describe(Schema<VehicleSpecification>& s) {
 void VehicleSelectionScript::describe(Schema<VehicleSelectionScript>& s) {
     using V = VehicleSelectionScript;
     s.staticField("instance", &instance);
-    s.staticField("isProVehicle", &isProVehicle);
+    s.staticField("isProVehicle", &Selection::isProVehicle);
     s.field("Vehicles", &V::Vehicles);
     s.field("totalVehicles", &V::totalVehicles);
     s.field("VehiclePrices", &V::VehiclePrices);

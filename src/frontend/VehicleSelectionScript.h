@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "frontend/VehicleStatistics.h"
+#include "frontend/VehicleSpecification.h"
 #include "platform/core/Handle.h"
 #include "platform/core/ProcessStatic.h"
 #include "platform/ui/Image.h"
@@ -23,8 +23,7 @@ public:
     static void describe(plat::Schema<VehicleSelectionScript>& s);
 
     static inline plat::ProcessStatic<plat::Keep<VehicleSelectionScript>> instance;
-    // Play the pro version of the vehicle.
-    static inline plat::ProcessStatic<bool> isProVehicle{false};
+    // Whether to play the pro version is Selection::isProVehicle, shown here as isProVehicle.
 
     // Indexed by vehicle index (ProController::VehicleType).
     plat::List<plat::Ref<plat::SceneObject>> Vehicles;

@@ -1,10 +1,7 @@
 #include "machines/CraneScript.h"
 
 #include "machines/CraneJoint.h"
-#include "machines/ParkZone.h"
 #include "machines/SliderHandler.h"
-#include "machines/Tags.h"
-#include "play/GamePlayScript.h"
 #include "platform/core/Reflection.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
@@ -14,6 +11,9 @@
 #include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
+#include "play/ParkZone.h"
+#include "play/Tags.h"
 
 namespace game {
 

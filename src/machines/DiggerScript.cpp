@@ -1,9 +1,9 @@
 #include "machines/DiggerScript.h"
 
-#include "machines/Tags.h"
-#include "play/GamePlayScript.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
+#include "play/GamePlayScript.h"
+#include "play/Tags.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "machines/ForkLifterPro.h"
 
-#include "machines/Tags.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
+#include "play/Tags.h"
 
 namespace game {
 

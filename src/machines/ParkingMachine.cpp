@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "machines/Tags.h"
-#include "play/GamePlayScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Time.h"
+#include "play/GamePlayScript.h"
+#include "play/Tags.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "machines/ParkZone.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"
+#include "play/ParkZone.h"
 
 namespace plat {
 class Collider;

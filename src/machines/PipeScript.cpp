@@ -2,16 +2,16 @@
 
 #include "machines/HookSlider.h"
 
-#include "frontend/SoundManager.h"
 #include "machines/ObjectsManager.h"
 #include "machines/SliderHandler.h"
-#include "machines/Tags.h"
-#include "play/GamePlayScript.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
+#include "play/Tags.h"
+#include "sound/SoundManager.h"
 
 namespace game {
 using namespace plat;

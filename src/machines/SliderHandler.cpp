@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "frontend/SoundManager.h"
 #include "platform/core/Fault.h"
 #include "platform/core/Reflection.h"
 #include "platform/world/Subsystem.h"
 #include "platform/world/World.h"
+#include "sound/SoundManager.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,6 @@
 #include "machines/SteelBar.h"
 
 #include "machines/ObjectsManager.h"
-#include "machines/Tags.h"
-#include "play/GamePlayScript.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
@@ -10,6 +8,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
+#include "play/Tags.h"
 
 namespace game {
 using namespace plat;

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "machines/ParkZone.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Vec3.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/Transform.h"
+#include "play/ParkZone.h"
 
 namespace plat {
 class Collider;

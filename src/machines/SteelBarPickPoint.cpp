@@ -3,13 +3,13 @@
 #include "machines/HookSlider.h"
 
 #include "machines/SliderHandler.h"
-#include "machines/Tags.h"
-#include "play/GamePlayScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/SceneObject.h"
+#include "play/GamePlayScript.h"
+#include "play/Tags.h"
 
 namespace game {
 using namespace plat;

@@ -1,11 +1,11 @@
 #include "machines/TrollyPoint.h"
 
-#include "machines/Tags.h"
 #include "machines/TrollyScript.h"
-#include "play/GamePlayScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Tween.h"
+#include "play/GamePlayScript.h"
+#include "play/Tags.h"
 
 namespace game {
 

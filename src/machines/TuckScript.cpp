@@ -1,10 +1,10 @@
 #include "machines/TuckScript.h"
 
-#include "machines/Tags.h"
-#include "play/GamePlayScript.h"
-#include "play/ObjectivePanelScript.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/Collider.h"
+#include "play/GamePlayScript.h"
+#include "play/ObjectivePanelScript.h"
+#include "play/Tags.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 #include "play/ActiveObject.h"
 
-#include "frontend/ChoicemodeSelection.h"
 #include "platform/core/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "store/DatabaseManager.h"
+#include "store/Selection.h"
 
 namespace game {
 
 void ActiveObject::onCreate() {
-    if (*ChoicemodeSelection::choiceModeName != modeName) return;
+    if (*Selection::choiceModeName != modeName) return;
     level = DatabaseManager::GetLevelNo();
     if (level >= levelnum) obj->setActive(isActive);
 }

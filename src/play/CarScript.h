@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "machines/ParkZone.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"
+#include "play/ParkZone.h"
 
 namespace plat {
 template <class T>

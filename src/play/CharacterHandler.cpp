@@ -1,11 +1,11 @@
 #include "play/CharacterHandler.h"
 
-#include "frontend/CharacterSelection.h"
-#include "play/GamePlayScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -27,7 +27,7 @@ void follow(SceneObject* on, std::string_view type, Transform& t) {
 
 void CharacterHandler::onCreate() {
     int a = Settings::getInt("SelectedCharacter");
-    if (*CharacterSelection::IsSuperHero) a = a + 1;
+    if (*Selection::IsSuperHero) a = a + 1;
     playerNum = a;
     player = Ref<SceneObject>(instantiate(Characters[a]));
 

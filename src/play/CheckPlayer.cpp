@@ -1,9 +1,9 @@
 #include "play/CheckPlayer.h"
 
-#include "machines/Tags.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/world/World.h"
+#include "play/Tags.h"
 
 namespace game {
 using namespace plat;

@@ -1,10 +1,10 @@
 #include "play/CoinScript.h"
 
-#include "machines/Tags.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/world/World.h"
+#include "play/Tags.h"
 
 namespace game {
 using namespace plat;

@@ -2,18 +2,11 @@
 
 #include <memory>
 
-#include "frontend/ChoicemodeSelection.h"
-#include "frontend/SoundManager.h"
 #include "monetise/AdNetwork_ZT.h"
 #include "monetise/AdsIds_ZT.h"
-#include "monetise/Data_ZT.h"
-#include "monetise/RewardedAdsController.h"
-#include "play/AnalyticsEvent.h"
-#include "play/Forward.h"
 #include "platform/audio/Listener.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/packages/CameraShake.h"
 #include "platform/packages/OrbitCamera.h"
 #include "platform/packages/ThirdPersonCharacter.h"
 #include "platform/packages/VehicleCameraRig.h"
@@ -22,21 +15,21 @@
 #include "platform/services/Settings.h"
 #include "platform/services/Shell.h"
 #include "platform/time/Time.h"
-#include "platform/time/Tween.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "play/AnalyticsEvent.h"
+#include "play/Describe.h"
+#include "play/Forward.h"
+#include "play/LevelPay.h"
+#include "sound/SoundManager.h"
 #include "store/DatabaseManager.h"
 #include "store/PrefsManger.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
 
 namespace {
-constexpr int kExtensionPrice = 500;      // cash
-constexpr float kExtensionSeconds = 300;  // both extensions add five minutes
-constexpr float kTimeUpAt = 60;           // seconds left when the time-up dialog shows
-constexpr int kCompletionPay = 2000;      // cash, plus the seconds used
-
 // The sound service when one runs; a level loaded without the start scene plays silently.
 SoundManager* sound() { return SoundManager::Instance().tryGet(); }
 
@@ -58,7 +51,7 @@ std::string encodeQueryValue(const std::string& s) {
 }
 
 void sendAnalytics(Analytics::Status status) {
-    AnalyticsEvent::Send(status, *ChoicemodeSelection::choiceModeName, DatabaseManager::GetLevelNo());
+    AnalyticsEvent::Send(status, *Selection::choiceModeName, DatabaseManager::GetLevelNo());
 }
 }  // namespace
 
@@ -116,10 +109,7 @@ void GamePlayScript::onUpdate() {
     if (*GameStart && !*GameComplete && *currentTime > 0) {
         currentTime = *currentTime - Time::delta();
         TimeText->text = ToMinuteSeconds(*currentTime);
-        if (*currentTime <= kTimeUpAt && !lessTime) {
-            lessTime = true;
-            TimeUpDialouge->setActive(true);
-        }
+        timeUp_.tick();
     } else if (*GameStart && !*GameComplete && *currentTime <= 0) {
         ShowGameOver();
         GameComplete = true;
@@ -128,46 +118,14 @@ void GamePlayScript::onUpdate() {
     if (Input::getKeyDown(KeyCode::J)) ShowGameComplete();
 }
 
-// --- time-up dialog ---
+// --- time-up offer (TimeUpOffer) ---
 
-void GamePlayScript::ShowTimeUpDialouge() { TimeUpDialouge->setActive(true); }
-
-void GamePlayScript::Add10Minutes() {
-    int c = Settings::getInt("Cash");
-    if (c < kExtensionPrice) {
-        startRoutine(NoCashNotice(), "NoCashNotice");
-        return;
-    }
-    Settings::setInt("Cash", c - kExtensionPrice);
-    CashText->text = std::to_string(c - kExtensionPrice);
-    currentTime = *currentTime + kExtensionSeconds;
-    TimeUpDialouge->setActive(false);
-    lessTime = false;
-}
-
-Routine<> GamePlayScript::NoCashNotice() {
-    NoCashimage->setActive(true);
-    co_await seconds(1.5f);
-    NoCashimage->setActive(false);
-}
-
-void GamePlayScript::ShowRewardedAd() {
-    Data_ZT::AdType = 3;
-    RewardedAdsController::Instance->ShowRewardedAd();
-}
-
-void GamePlayScript::Add10MintsOnVideo() {
-    currentTime = *currentTime + kExtensionSeconds;
-    TimeUpDialouge->setActive(false);
-    lessTime = false;
-}
-
-void GamePlayScript::ShowTimeUpGameOver() {
-    TimeUpDialouge->setActive(false);
-    ShowGameOver();
-}
-
-void GamePlayScript::FillerFun(float val) { timeUpbar->setFillAmount(val); }
+void GamePlayScript::ShowTimeUpDialouge() { timeUp_.show(); }
+void GamePlayScript::Add10Minutes() { timeUp_.buy(); }
+void GamePlayScript::ShowRewardedAd() { timeUp_.requestVideo(); }
+void GamePlayScript::Add10MintsOnVideo() { timeUp_.extendOnVideo(); }
+void GamePlayScript::ShowTimeUpGameOver() { timeUp_.decline(); }
+void GamePlayScript::FillerFun(float val) { timeUp_.setBar(val); }
 
 // --- failure ---
 
@@ -212,25 +170,19 @@ void GamePlayScript::ShowGameComplete() {
     callLater(&GamePlayScript::ActiveCompleteImg, 3.f, "ActiveCompleteImg");
 
     // Pay 2000 plus the whole seconds used.
-    int c = Settings::getInt("Cash");
-    int e = static_cast<int>(totalTime - *currentTime);
-    CashText->text = std::to_string(kCompletionPay);
-    CompleteTimeText->text = std::to_string(e);
-    totalCoins = e + kCompletionPay;
+    int used = LevelPay::secondsUsed(totalTime, *currentTime);
+    CashText->text = std::to_string(LevelPay::kCompletionPay);
+    CompleteTimeText->text = std::to_string(used);
+    totalCoins = LevelPay::completionPay(used);
     TotalCoinsText->text = std::to_string(totalCoins);
-    Settings::setInt("Cash", c + totalCoins);
+    LevelPay::pay(totalCoins);
 
     sendAnalytics(Analytics::Status::Complete);
 
-    if (!*ChoicemodeSelection::ischoicemode) return;
-    const std::string& mode = *ChoicemodeSelection::choiceModeName;
-    int u = Settings::getInt("T_Levels" + mode, 1);
-    totalLevels = u;
-    int n = DatabaseManager::GetLevelNo();
-    if (n != u) return;  // an earlier level: nothing opens
-    if (mode == "FirstMode" && u == 10) Settings::setInt("SecondModeUnlcoked", 1);
-    if (mode == "SecondMode" && u == 10) Settings::setInt("ThirdModeUnlcoked", 1);
-    if (n != (*ChoicemodeSelection::instance)->totalLevelCount) Settings::setInt("T_Levels" + mode, u + 1);
+    if (auto open = LevelPay::furthestOpen()) {
+        totalLevels = *open;
+        LevelPay::unlockAfter(*open);
+    }
 }
 
 void GamePlayScript::ActiveCompleteImg() {
@@ -257,29 +209,20 @@ void GamePlayScript::GameCompleteFun() {
 void GamePlayScript::DoubleCashReward() {
     doubleCoins->interactable = false;
     TotalCoinsText->text = std::to_string(2 * totalCoins);
-    Settings::setInt("Cash", Settings::getInt("Cash") + totalCoins);
+    LevelPay::pay(totalCoins);
 }
 
 // --- moving on ---
 
 void GamePlayScript::NextClicked() {
-    int n = DatabaseManager::GetLevelNo();
-    currentLevel = n + 1;
-    DatabaseManager::SetLevelNo(n + 1, *ChoicemodeSelection::choiceModeName);
-    if ((*ChoicemodeSelection::instance)->totalLevelCount < n + 1) {
-        ChoicemodeSelection::ischoicemode = false;
-        startRoutine(LoadNextScene("LevelSelection"), "LoadNextScene");
-    } else {
-        ChoicemodeSelection::ischoicemode = true;
-        startRoutine(LoadNextScene("GamePlay"), "LoadNextScene");
-    }
+    currentLevel = DatabaseManager::GetLevelNo() + 1;
+    bool inMode = LevelPay::advance();
+    startRoutine(LoadNextScene(inMode ? "GamePlay" : "LevelSelection"), "LoadNextScene");
 }
 
 void GamePlayScript::SkipLevelOnVideo() {
-    int u = Settings::getInt("T_Levels", 1);
-    int n = DatabaseManager::GetLevelNo();
-    currentLevel = n;
-    if (u == n && n <= 10) Settings::setInt("T_Levels", u + 1);
+    currentLevel = DatabaseManager::GetLevelNo();
+    LevelPay::skipLevel();
     NextClicked();
 }
 
@@ -297,7 +240,7 @@ void GamePlayScript::RestartClicked() {
 void GamePlayScript::HomeClicked() {
     Time::setScale(1);
     startRoutine(LoadNextScene("MainMenu"), "LoadNextScene");
-    ChoicemodeSelection::ischoicemode = false;
+    Selection::ischoicemode = false;
 }
 
 Routine<> GamePlayScript::LoadNextScene(std::string levelName) {
@@ -345,88 +288,21 @@ void GamePlayScript::HideAllControls() {
 void GamePlayScript::ActiveCarControls() { CarControls->setActive(true); }
 void GamePlayScript::HideCarControls() { CarControls->setActive(false); }
 
-// --- heads-up: bars and counters ---
+// --- heads-up: bars and counters (HudBars) ---
 
-void GamePlayScript::FillFillerBar(float val) { Stonefiller->setFillAmount(val); }
+void GamePlayScript::FillFillerBar(float val) { bars_.setFill(val); }
+void GamePlayScript::PlantsFun() { bars_.plant(); }
+void GamePlayScript::SandFun() { bars_.sand(); }
+void GamePlayScript::CheckCount() { bars_.countObject(); }
 
-void GamePlayScript::startBarTween(float from, float to) {
-    std::weak_ptr<Object> self = weak_from_this();
-    tweenValue(object(), from, to)
-        .label("FillFillerBar")
-        .onUpdate([self](float v) {
-            auto p = self.lock();
-            if (p && !p->destroyed()) static_cast<GamePlayScript*>(p.get())->FillFillerBar(v);
-        });
-}
+// --- heads-up: messages, fade, shake, hints (HudMessages) ---
 
-void GamePlayScript::PlantsFun() {
-    StoneFillerBg->setActive(true);
-    if (auto* sm = sound()) sm->PlantsSound();
-    sandCount += 1;
-    Stonefiller->setFillAmount(Stonefiller->fillAmount() + 0.01f);
-    if (sandCount < 100 || *GameComplete) return;
-    GameComplete = true;
-    startBarTween(Stonefiller->fillAmount(), 1.f);
-    ShowGameComplete();
-}
-
-void GamePlayScript::SandFun() {
-    StoneFillerBg->setActive(true);
-    sandCount += 1;
-    float f = Stonefiller->fillAmount();
-    startBarTween(f, f + 0.2f);
-    if (sandCount < 5 || *GameComplete) return;
-    Sprint(false);
-    GameComplete = true;
-    startBarTween(Stonefiller->fillAmount(), 1.f);
-    ShowGameComplete();
-}
-
-void GamePlayScript::CheckCount() {
-    count += 1;
-    objectsCounter->text = std::to_string(count);
-    if (count == TotalCount) ShowGameComplete();
-}
-
-// --- heads-up: messages, fade, shake ---
-
-void GamePlayScript::ShowText(std::string s) { startRoutine(ShowTextRoutine(std::move(s)), "ShowText"); }
-
-Routine<> GamePlayScript::ShowTextRoutine(std::string s) {
-    objText->text = s;
-    co_await seconds(2.f);
-    objText->text.clear();
-}
-
-void GamePlayScript::Fading() { startRoutine(FadingRoutine(), "Fading"); }
-
-Routine<> GamePlayScript::FadingRoutine() {
-    FadePanel->setActive(true);
-    co_await seconds(1.5f);
-    FadePanel->setActive(false);
-}
-
-void GamePlayScript::DoShake() { CamShake->addStress(0.15f); }
-
-// --- heads-up: hints ---
-
-Routine<> GamePlayScript::ActiveTruckHand() {
-    if (!istreehandActive) {
-        istreehandActive = true;
-        TruckHand->setActive(true);
-    }
-    co_await seconds(3.f);
-    TruckHand->setActive(false);
-}
-
-Routine<> GamePlayScript::ActiveTapHand() {
-    co_await seconds(2.f);
-    istreehandActive = true;
-    co_await seconds(2.f);
-}
-
+void GamePlayScript::ShowText(std::string s) { messages_.show(std::move(s)); }
+void GamePlayScript::Fading() { messages_.fade(); }
+void GamePlayScript::DoShake() { messages_.shake(); }
+Routine<> GamePlayScript::ActiveTruckHand() { return messages_.truckHand(); }
+Routine<> GamePlayScript::ActiveTapHand() { return messages_.tapHand(); }
 void GamePlayScript::ActiveTreeHand() { istreehandActive = true; }
-
 void GamePlayScript::startTruckHand() { startRoutine(ActiveTruckHand(), "ActiveTruckHand"); }
 void GamePlayScript::startTapHand() { startRoutine(ActiveTapHand(), "ActiveTapHand"); }
 
@@ -479,130 +355,143 @@ void GamePlayScript::PressureBrake(bool status) { isPressureBrake = status; }
 // --- reflection ---
 
 void GamePlayScript::describe(Schema<GamePlayScript>& s) {
-    using G = GamePlayScript;
-    s.staticField("instance", &instance);
-    s.staticField("GameStart", &GameStart);
-    s.staticField("GameComplete", &GameComplete);
-    s.staticField("currentTime", &currentTime);
-    s.staticField("InWater", &InWater);
-    s.staticField("isPressureBrake", &isPressureBrake);
+    describeLevel(s);
+    describeHud(s);
+    describeLevelOps(s);
+    describeHudOps(s);
+}
 
-    s.field("LevelTime", &G::LevelTime);
-    s.field("totalTime", &G::totalTime);
-    s.field("currentLevel", &G::currentLevel);
-    s.field("lessTime", &G::lessTime);
-    s.field("totalCoins", &G::totalCoins);
-    s.field("totalLevels", &G::totalLevels);
-    s.field("sandCount", &G::sandCount);
-    s.field("TimeText", &G::TimeText);
-    s.field("levelText", &G::levelText);
-    s.field("CashText", &G::CashText);
-    s.field("CompleteTimeText", &G::CompleteTimeText);
-    s.field("TotalCoinsText", &G::TotalCoinsText);
-    s.field("doubleCoins", &G::doubleCoins);
-    s.field("Controls", &G::Controls);
-    s.field("PauseDialouge", &G::PauseDialouge);
-    s.field("CompleteDialog", &G::CompleteDialog);
-    s.field("FailDialog", &G::FailDialog);
-    s.field("completeImg", &G::completeImg);
-    s.field("failedImg", &G::failedImg);
-    s.field("ContinueBtn", &G::ContinueBtn);
-    s.field("FinalPoint", &G::FinalPoint);
-    s.field("Map", &G::Map);
-    s.field("MapCam", &G::MapCam);
-    s.field("CarCam", &G::CarCam);
-    s.field("TimeUpDialouge", &G::TimeUpDialouge);
-    s.field("NoCashimage", &G::NoCashimage);
-    s.field("timeUpbar", &G::timeUpbar);
-    s.field("Loading", &G::Loading);
-    s.field("GameCompleteSound", &G::GameCompleteSound);
-    s.field("StoreHost", &G::StoreHost);
+void GamePlayScript::describeLevel(Schema<GamePlayScript>& s) {
+    GB_STATIC(s, instance);
+    GB_STATIC(s, GameStart);
+    GB_STATIC(s, GameComplete);
+    GB_STATIC(s, currentTime);
+    GB_STATIC(s, InWater);
+    GB_STATIC(s, isPressureBrake);
 
-    s.field("TruckControls", &G::TruckControls);
-    s.field("CraneControls", &G::CraneControls);
-    s.field("LifterControls", &G::LifterControls);
-    s.field("DiggerControls", &G::DiggerControls);
-    s.field("PendulamCrane", &G::PendulamCrane);
-    s.field("HukSlider", &G::HukSlider);
-    s.field("CraneHandSlider", &G::CraneHandSlider);
-    s.field("CamBtn", &G::CamBtn);
-    s.field("CamGlow", &G::CamGlow);
-    s.field("CarControls", &G::CarControls);
-    s.field("filler", &G::filler);
-    s.field("StoneFillerBg", &G::StoneFillerBg);
-    s.field("Stonefiller", &G::Stonefiller);
-    s.field("CountObjectPanel", &G::CountObjectPanel);
-    s.field("objectsCounter", &G::objectsCounter);
-    s.field("TotalobjectsCounterText", &G::TotalobjectsCounterText);
-    s.field("count", &G::count);
-    s.field("TotalCount", &G::TotalCount);
-    s.field("SteelBarConnect", &G::SteelBarConnect);
-    s.field("objText", &G::objText);
-    s.field("FadePanel", &G::FadePanel);
-    s.field("CamShake", &G::CamShake);
-    s.field("TruckHand", &G::TruckHand);
-    s.field("istreehandActive", &G::istreehandActive);
-    s.field("CirclePointer", &G::CirclePointer);
-    s.field("bucketObj", &G::bucketObj);
-    s.field("bucketFiller", &G::bucketFiller);
-    s.field("VideoBtnForHero", &G::VideoBtnForHero);
-    s.field("Chingariyan", &G::Chingariyan);
-    s.field("WoodParticles", &G::WoodParticles);
+    GB_FIELD(s, LevelTime);
+    GB_FIELD(s, totalTime);
+    GB_FIELD(s, currentLevel);
+    GB_FIELD(s, lessTime);
+    GB_FIELD(s, totalCoins);
+    GB_FIELD(s, totalLevels);
+    GB_FIELD(s, sandCount);
+    GB_FIELD(s, TimeText);
+    GB_FIELD(s, levelText);
+    GB_FIELD(s, CashText);
+    GB_FIELD(s, CompleteTimeText);
+    GB_FIELD(s, TotalCoinsText);
+    GB_FIELD(s, doubleCoins);
+    GB_FIELD(s, Controls);
+    GB_FIELD(s, PauseDialouge);
+    GB_FIELD(s, CompleteDialog);
+    GB_FIELD(s, FailDialog);
+    GB_FIELD(s, completeImg);
+    GB_FIELD(s, failedImg);
+    GB_FIELD(s, ContinueBtn);
+    GB_FIELD(s, FinalPoint);
+    GB_FIELD(s, Map);
+    GB_FIELD(s, MapCam);
+    GB_FIELD(s, CarCam);
+    GB_FIELD(s, TimeUpDialouge);
+    GB_FIELD(s, NoCashimage);
+    GB_FIELD(s, timeUpbar);
+    GB_FIELD(s, Loading);
+    GB_FIELD(s, GameCompleteSound);
+    GB_FIELD(s, StoreHost);
+}
 
-    s.op("ToMinuteSeconds", &G::ToMinuteSeconds);
-    s.op("GameStartFun", &G::GameStartFun);
-    s.op("pausebuttonclicked", &G::pausebuttonclicked);
-    s.op("ResumeGame", &G::ResumeGame);
-    s.op("NextClicked", &G::NextClicked);
-    s.op("RestartClicked", &G::RestartClicked);
-    s.op("HomeClicked", &G::HomeClicked);
-    s.op("ShowAdGameComplete", &G::ShowAdGameComplete);
-    s.op("Add10Minutes", &G::Add10Minutes);
-    s.op("ShowRewardedAd", &G::ShowRewardedAd);
-    s.op("ShowTimeUpGameOver", &G::ShowTimeUpGameOver);
-    s.op("ShowTimeUpDialouge", &G::ShowTimeUpDialouge);
-    s.op("LikeClicked", &G::LikeClicked);
-    s.op("LaterClicked", &G::LaterClicked);
-    s.op("OK_Click", &G::OK_Click);
-    s.op("activeScene", &G::activeScene);
-    s.op("FillerFun", &G::FillerFun);
+void GamePlayScript::describeHud(Schema<GamePlayScript>& s) {
+    GB_FIELD(s, TruckControls);
+    GB_FIELD(s, CraneControls);
+    GB_FIELD(s, LifterControls);
+    GB_FIELD(s, DiggerControls);
+    GB_FIELD(s, PendulamCrane);
+    GB_FIELD(s, HukSlider);
+    GB_FIELD(s, CraneHandSlider);
+    GB_FIELD(s, CamBtn);
+    GB_FIELD(s, CamGlow);
+    GB_FIELD(s, CarControls);
+    GB_FIELD(s, filler);
+    GB_FIELD(s, StoneFillerBg);
+    GB_FIELD(s, Stonefiller);
+    GB_FIELD(s, CountObjectPanel);
+    GB_FIELD(s, objectsCounter);
+    GB_FIELD(s, TotalobjectsCounterText);
+    GB_FIELD(s, count);
+    GB_FIELD(s, TotalCount);
+    GB_FIELD(s, SteelBarConnect);
+    GB_FIELD(s, objText);
+    GB_FIELD(s, FadePanel);
+    GB_FIELD(s, CamShake);
+    GB_FIELD(s, TruckHand);
+    GB_FIELD(s, istreehandActive);
+    GB_FIELD(s, CirclePointer);
+    GB_FIELD(s, bucketObj);
+    GB_FIELD(s, bucketFiller);
+    GB_FIELD(s, VideoBtnForHero);
+    GB_FIELD(s, Chingariyan);
+    GB_FIELD(s, WoodParticles);
+}
 
-    s.op("ShowGameComplete", &G::ShowGameComplete);
-    s.op("ShowGameOver", &G::ShowGameOver);
-    s.op("Add10MintsOnVideo", &G::Add10MintsOnVideo);
-    s.op("UnlockVehicleOnRewardedVideo", &G::UnlockVehicleOnRewardedVideo);
-    s.op("DoubleCashReward", &G::DoubleCashReward);
-    s.op("SkipLevelOnVideo", &G::SkipLevelOnVideo);
+void GamePlayScript::describeLevelOps(Schema<GamePlayScript>& s) {
+    GB_OP(s, ToMinuteSeconds);
+    GB_OP(s, GameStartFun);
+    GB_OP(s, pausebuttonclicked);
+    GB_OP(s, ResumeGame);
+    GB_OP(s, NextClicked);
+    GB_OP(s, RestartClicked);
+    GB_OP(s, HomeClicked);
+    GB_OP(s, ShowAdGameComplete);
+    GB_OP(s, Add10Minutes);
+    GB_OP(s, ShowRewardedAd);
+    GB_OP(s, ShowTimeUpGameOver);
+    GB_OP(s, ShowTimeUpDialouge);
+    GB_OP(s, LikeClicked);
+    GB_OP(s, LaterClicked);
+    GB_OP(s, OK_Click);
+    GB_OP(s, activeScene);
+    GB_OP(s, FillerFun);
 
-    s.op("ActiveCompleteImg", &G::ActiveCompleteImg);
-    s.op("ActiveFinalPoint", &G::ActiveFinalPoint);
-    s.op("ShowAdGameOver", &G::ShowAdGameOver);
-    s.op("GameOverFun", &G::GameOverFun);
-    s.op("GameCompleteFun", &G::GameCompleteFun);
+    GB_OP(s, ShowGameComplete);
+    GB_OP(s, ShowGameOver);
+    GB_OP(s, Add10MintsOnVideo);
+    GB_OP(s, UnlockVehicleOnRewardedVideo);
+    GB_OP(s, DoubleCashReward);
+    GB_OP(s, SkipLevelOnVideo);
 
-    s.op("HideAllControls", &G::HideAllControls);
-    s.op("ActiveCarControls", &G::ActiveCarControls);
-    s.op("HideCarControls", &G::HideCarControls);
-    s.op("ActivePlayerControls", &G::ActivePlayerControls);
-    s.op("HidePlayerControls", &G::HidePlayerControls);
-    s.op("FillFillerBar", &G::FillFillerBar);
-    s.op("PlantsFun", &G::PlantsFun);
-    s.op("SandFun", &G::SandFun);
-    s.op("HealtBarFun", &G::HealtBarFun);
-    s.op("CheckCount", &G::CheckCount);
-    s.op("ShowText", &G::ShowText);
-    s.op("Fading", &G::Fading);
-    s.op("DoShake", &G::DoShake);
-    s.op("ActiveTruckHand", &G::startTruckHand);
-    s.op("ActiveTapHand", &G::startTapHand);
-    s.op("ActiveTreeHand", &G::ActiveTreeHand);
-    s.op("Sprint", &G::Sprint);
-    s.op("Shoot", &G::Shoot);
-    s.op("RemoveStones", &G::RemoveStones);
-    s.op("CutterFun", &G::CutterFun);
-    s.op("TreeCutFun", &G::TreeCutFun);
-    s.op("SpeedUp", &G::SpeedUp);
-    s.op("PressureBrake", &G::PressureBrake);
+    GB_OP(s, ActiveCompleteImg);
+    GB_OP(s, ActiveFinalPoint);
+    GB_OP(s, ShowAdGameOver);
+    GB_OP(s, GameOverFun);
+    GB_OP(s, GameCompleteFun);
+}
+
+void GamePlayScript::describeHudOps(Schema<GamePlayScript>& s) {
+    GB_OP(s, HideAllControls);
+    GB_OP(s, ActiveCarControls);
+    GB_OP(s, HideCarControls);
+    GB_OP(s, ActivePlayerControls);
+    GB_OP(s, HidePlayerControls);
+    GB_OP(s, FillFillerBar);
+    GB_OP(s, PlantsFun);
+    GB_OP(s, SandFun);
+    GB_OP(s, HealtBarFun);
+    GB_OP(s, CheckCount);
+    GB_OP(s, ShowText);
+    GB_OP(s, Fading);
+    GB_OP(s, DoShake);
+    // The hint routines run on the controller when a control or a script asks by name.
+    s.op("ActiveTruckHand", &GamePlayScript::startTruckHand);
+    s.op("ActiveTapHand", &GamePlayScript::startTapHand);
+    GB_OP(s, ActiveTreeHand);
+    GB_OP(s, Sprint);
+    GB_OP(s, Shoot);
+    GB_OP(s, RemoveStones);
+    GB_OP(s, CutterFun);
+    GB_OP(s, TreeCutFun);
+    GB_OP(s, SpeedUp);
+    GB_OP(s, PressureBrake);
 }
 
 GB_COMPONENT(GamePlayScript);

@@ -13,6 +13,9 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"
+#include "play/HudBars.h"
+#include "play/HudMessages.h"
+#include "play/TimeUpOffer.h"
 
 namespace game {
 
@@ -26,7 +29,10 @@ namespace game {
 // still while the game is paused (time scale 0). Task scripts reach the
 // controller through the static `instance`; classes of later packages are
 // reached by name through reflection (play/Forward.h), so a missing one does
-// nothing.
+// nothing. The fields and operations here are what scenes and scripts see;
+// the work of each group sits in its own class: pay and unlock in LevelPay,
+// the time-up offer in TimeUpOffer, bars and counters in HudBars, messages,
+// fades and hints in HudMessages.
 class GamePlayScript : public plat::Behaviour {
 public:
     // --- process-wide state ---
@@ -165,14 +171,18 @@ protected:
     void onUpdate() override;
 
 private:
-    plat::Routine<> NoCashNotice();
-    plat::Routine<> ShowTextRoutine(std::string s);
-    plat::Routine<> FadingRoutine();
+    static void describeLevel(plat::Schema<GamePlayScript>& s);
+    static void describeHud(plat::Schema<GamePlayScript>& s);
+    static void describeLevelOps(plat::Schema<GamePlayScript>& s);
+    static void describeHudOps(plat::Schema<GamePlayScript>& s);
     void silenceVehicles();
-    void startBarTween(float from, float to);
     // The hint routines run on the controller when a control or a script asks by name.
     void startTruckHand();
     void startTapHand();
+
+    TimeUpOffer timeUp_{*this};
+    HudBars bars_{*this};
+    HudMessages messages_{*this};
 };
 
 }  // namespace game

@@ -1,16 +1,16 @@
 #include "play/LevelsHandlerScript.h"
 
-#include "frontend/ChoicemodeSelection.h"
 #include "platform/core/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "store/DatabaseManager.h"
+#include "store/Selection.h"
 
 namespace game {
 
 void LevelsHandlerScript::onCreate() {
     if (!activeLevels) return;
     currentLevel = DatabaseManager::GetLevelNo();
-    const std::string& mode = *ChoicemodeSelection::choiceModeName;
+    const std::string& mode = *Selection::choiceModeName;
     plat::List<plat::Template>* list = mode == "FirstMode"    ? &rigTransport
                                        : mode == "SecondMode" ? &loadingTops
                                        : mode == "ThirdMode"  ? &craneOp

@@ -1,10 +1,10 @@
 #include "play/ObjectivePanelScript.h"
 
-#include "frontend/ChoicemodeSelection.h"
 #include "platform/core/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "play/TypingEffect.h"
 #include "store/DatabaseManager.h"
+#include "store/Selection.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void ObjectivePanelScript::onCreate() { instance = plat::Keep<ObjectivePanelScri
 void ObjectivePanelScript::onStart() {
     int n = DatabaseManager::GetLevelNo();
     curentLevel = n;
-    story = _objectives.text(*ChoicemodeSelection::modenum, n);
+    story = _objectives.text(*Selection::modenum, n);
     startTyping();
 }
 
@@ -39,7 +39,7 @@ void ObjectivePanelScript::showObjectForNextLevel(std::string str) {
 void ObjectivePanelScript::showStage(int no) {
     (void)no;  // callers pass the stage (0: the second one); the table keeps one per level
     objectiveDial->setActive(true);
-    story = _objectives.stageText(*ChoicemodeSelection::modenum, curentLevel);
+    story = _objectives.stageText(*Selection::modenum, curentLevel);
     startTyping();
 }
 

@@ -1,12 +1,12 @@
 #include "play/VehicleManagerScript.h"
 
-#include "frontend/ProController.h"
-#include "frontend/ProSelectionFinalizer1.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "play/GamePlayScript.h"
 #include "play/LevelsHandlerScript.h"
 #include "play/ObjectivePanelScript.h"
-#include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "play/ProSelectionFinalizer1.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -25,7 +25,7 @@ void VehicleManagerScript::onCreate() {
 
 void VehicleManagerScript::placeVehicle() {
     if (Vehicles.empty()) return;
-    int index = *ProController::PreviousNum;
+    int index = *Selection::PreviousNum;
     const Template& t = Vehicles[index];
 
     const Transform* at = VehiclePoint.tryGet();

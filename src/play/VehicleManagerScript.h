@@ -19,7 +19,7 @@ namespace game {
 // Puts the player's vehicle in place and counts the vehicles of the two-car
 // loading task.
 //
-// Placement: when created, clones Vehicles[ProController.PreviousNum] (one
+// Placement: when created, clones Vehicles[Selection::PreviousNum] (one
 // prefab per vehicle index; child 0 the standard, child 1 the pro model) at
 // VehiclePoint, else at the loaded level's child "Start", else at this
 // object. The clone's ProSelectionFinalizer1 picks the model at its first

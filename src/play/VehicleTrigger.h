@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "machines/ParkZone.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Behaviour.h"
+#include "play/ParkZone.h"
 
 namespace plat {
 template <class T>

@@ -1,8 +1,8 @@
 #include "store/DatabaseManager.h"
 
-#include "frontend/ChoicemodeSelection.h"
 #include "platform/core/Reflection.h"
 #include "platform/services/Settings.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -11,7 +11,7 @@ int DatabaseManager::GetCash() { return Settings::getInt(*cashPref); }
 void DatabaseManager::SetCash(int newCash) { Settings::setInt(*cashPref, Settings::getInt(*cashPref) + newCash); }
 void DatabaseManager::DeductCash(int newCash) { Settings::setInt(*cashPref, Settings::getInt(*cashPref) - newCash); }
 
-int DatabaseManager::GetLevelNo() { return Settings::getInt(*ChoicemodeSelection::choiceModeName + *_levelPref); }
+int DatabaseManager::GetLevelNo() { return Settings::getInt(*Selection::choiceModeName + *_levelPref); }
 void DatabaseManager::SetLevelNo(int _levelNo, const std::string& mode) { Settings::setInt(mode + *_levelPref, _levelNo); }
 
 float DatabaseManager::GetSoundVal() { return Settings::getFloat(*soundPref); }

@@ -26,7 +26,7 @@ public:
     static void SetCash(int newCash);
     // No lower bound: callers check the price first.
     static void DeductCash(int newCash);
-    // The level to play in the current mode (ChoicemodeSelection.choiceModeName).
+    // The level to play in the current mode (Selection::choiceModeName).
     static int GetLevelNo();
     static void SetLevelNo(int _levelNo, const std::string& mode);
     static float GetSoundVal();

@@ -7,6 +7,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/world/Transform.h"
+#include "store/Selection.h"
 
 using namespace game;
 using namespace plat;
@@ -59,7 +60,7 @@ struct HeroPanel {
         h.frames(1);
     }
     // The hero index the level plays: the plain hero at 0, superhero k at k + 1.
-    int playedIndex() { return h.settings().getInt("SelectedCharacter") + (*CharacterSelection::IsSuperHero ? 1 : 0); }
+    int playedIndex() { return h.settings().getInt("SelectedCharacter") + (*Selection::IsSuperHero ? 1 : 0); }
 };
 }  // namespace
 
@@ -95,7 +96,7 @@ TEST(CharacterSelectionTest, PlainHeroPlaysIndexZeroAndSuperheroKPlaysKPlusOne) 
         p.open();
         p.panel->SelectSimpleHero();
         EXPECT_EQ(p.h.settings().getInt("SelectedCharacter"), 0);
-        EXPECT_FALSE(*CharacterSelection::IsSuperHero);
+        EXPECT_FALSE(*Selection::IsSuperHero);
         EXPECT_EQ(p.playedIndex(), 0);
         EXPECT_TRUE(p.loading->activeSelf());
         p.h.runFor(1.9);
@@ -110,7 +111,7 @@ TEST(CharacterSelectionTest, PlainHeroPlaysIndexZeroAndSuperheroKPlaysKPlusOne) 
         for (int i = 0; i < k; ++i) p.panel->RightClicked();
         p.panel->SelectButtonClicked();
         EXPECT_EQ(p.h.settings().getInt("SelectedCharacter"), k);
-        EXPECT_TRUE(*CharacterSelection::IsSuperHero);
+        EXPECT_TRUE(*Selection::IsSuperHero);
         EXPECT_EQ(p.playedIndex(), k + 1);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/world/Scene.h"
+#include "store/Selection.h"
 
 using namespace game;
 using namespace plat;
@@ -28,7 +29,7 @@ struct ChoicemodeSelectionTest : ::testing::Test, game::testing::SelectionTestSc
 TEST_F(ChoicemodeSelectionTest, FreshInstallOpensLevelOneOfTheFirstModeOnly) {
     build(10);
     EXPECT_EQ(ChoicemodeSelection::instance->totalLevelCount, 10);
-    EXPECT_EQ(*ChoicemodeSelection::modenum, 0);
+    EXPECT_EQ(*Selection::modenum, 0);
     EXPECT_TRUE(screen->ChoiceModeSelection->activeSelf());  // opens on the mode panel
     EXPECT_FALSE(screen->ChoiceLevels->activeSelf());
     EXPECT_TRUE(screen->SecondModeLock->activeSelf());
@@ -155,7 +156,7 @@ TEST(ChoicemodeSelectionCases, CustomInterstitialOnStartsTwoFiveEightWhileAdsOnA
 
 TEST_F(ChoicemodeSelectionTest, ChoosingALevelRestartsTheTypingWithItsText) {
     h.settings().setInt("T_LevelsFirstMode", 4);
-    ChoicemodeSelection::ischoicemode = true;
+    Selection::ischoicemode = true;
     build(10);
     EXPECT_TRUE(screen->ChoiceLevels->activeSelf());
     h.runFor(0.2);
@@ -180,7 +181,7 @@ TEST_F(ChoicemodeSelectionTest, ChoosingALevelRestartsTheTypingWithItsText) {
 }
 
 TEST_F(ChoicemodeSelectionTest, AControlNotNamedWithALevelIsIgnored) {
-    ChoicemodeSelection::ischoicemode = true;
+    Selection::ischoicemode = true;
     build(10);
     cells[0].button->object().name = "first";
     ASSERT_TRUE(UiDriver::of(h.world()).click(cells[0].button->object()));
@@ -195,16 +196,16 @@ TEST_F(ChoicemodeSelectionTest, ConfirmStoresTheLevelAndOpensTheGarageOnItsVehic
     screen->NextClickedChoiceMode();  // level 2: the crane
     EXPECT_FALSE(screen->ChoiceLevels->activeSelf());
     EXPECT_EQ(h.settings().getInt("FirstModeC_LevelChoice"), 2);
-    EXPECT_EQ(*ProController::PreviousNum, 1);
+    EXPECT_EQ(*Selection::PreviousNum, 1);
     EXPECT_TRUE(garage->VehicleSelectionPanel->activeSelf());
     EXPECT_TRUE(garage->Vehicles[1]->activeSelf());
     EXPECT_EQ(garage->currentCar, 1);
 }
 
 TEST_F(ChoicemodeSelectionTest, LevelCountOfTheLastStartStaysReadableAfterTheScreenIsGone) {
-    ChoicemodeSelection::choiceModeName = "SecondMode";
+    Selection::choiceModeName = "SecondMode";
     build(7);
-    EXPECT_EQ(*ChoicemodeSelection::modenum, 1);
+    EXPECT_EQ(*Selection::modenum, 1);
     destroy(screen->object());
     h.frames(1);
     ASSERT_TRUE(ChoicemodeSelection::instance->destroyed());
@@ -212,12 +213,12 @@ TEST_F(ChoicemodeSelectionTest, LevelCountOfTheLastStartStaysReadableAfterTheScr
 }
 
 TEST_F(ChoicemodeSelectionTest, BackShowsLoadingAndLeavesForTheMainMenuAfterTwoSeconds) {
-    ChoicemodeSelection::ischoicemode = true;
+    Selection::ischoicemode = true;
     build(10);
     Scenes::define("MainMenu", [](World&) { return success(); });
     screen->BackClicked();
     EXPECT_TRUE(screen->loadingonBack->activeSelf());
-    EXPECT_FALSE(*ChoicemodeSelection::ischoicemode);
+    EXPECT_FALSE(*Selection::ischoicemode);
     h.runFor(1.9);
     EXPECT_FALSE(Scenes::isLoaded("MainMenu"));
     h.runFor(0.2);

@@ -6,7 +6,6 @@
 #include "frontend/CharacterSelection.h"
 #include "frontend/ChoicemodeSelection.h"
 #include "frontend/ProController.h"
-#include "frontend/SoundManager.h"
 #include "monetise/AdNetwork_ZT.h"
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
@@ -18,6 +17,7 @@
 #include "platform/world/Scene.h"
 #include "play/AnalyticsEvent.h"
 #include "play/GamePlayScript.h"
+#include "sound/SoundManager.h"
 
 using namespace game;
 using namespace plat;

@@ -5,7 +5,6 @@
 
 #include "frontend/ChoicemodeSelection.h"
 #include "frontend/ProController.h"
-#include "frontend/SoundManager.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/core/Log.h"
@@ -14,6 +13,8 @@
 #include "platform/testing/Harness.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/world/Scene.h"
+#include "sound/SoundManager.h"
+#include "store/Selection.h"
 
 using namespace game;
 using namespace plat;
@@ -80,7 +81,7 @@ TEST_F(LevelSelectionSceneTest, ModeGridGarageAndBuyingThroughTheControls) {
     EXPECT_FALSE(click(std::string(kGrid) + "2"));  // locked
     ASSERT_TRUE(click("UI/Canvas/ChoiceLevels/Play"));
     EXPECT_EQ(h.settings().getInt("FirstModeC_LevelChoice"), 1);
-    EXPECT_EQ(*ProController::PreviousNum, 0);  // level 1: the truck
+    EXPECT_EQ(*Selection::PreviousNum, 0);  // level 1: the truck
     ASSERT_TRUE(active("UI/Canvas/VehicleSelectionPanel"));
     EXPECT_TRUE(active("Garage/SelectionVehicles/Turntable/Truck"));
     EXPECT_EQ(h.at(std::string(kGarage) + "Price").get<Text>()->text, "2000");
@@ -91,7 +92,7 @@ TEST_F(LevelSelectionSceneTest, ModeGridGarageAndBuyingThroughTheControls) {
     EXPECT_EQ(h.settings().getInt("Vehicle0Status"), 1);
     ASSERT_TRUE(click(std::string(kGarage) + "SelectPro"));
     EXPECT_EQ(h.settings().getInt("PremiumVehicle"), 1);
-    EXPECT_TRUE(*VehicleSelectionScript::isProVehicle);
+    EXPECT_TRUE(*Selection::isProVehicle);
     EXPECT_TRUE(active("UI/Canvas/LoadingFreeMode"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "SelectionTestScene.h"
 #include "platform/world/Scene.h"
+#include "store/Selection.h"
 
 using namespace game;
 using namespace plat;
@@ -30,7 +31,7 @@ TEST_F(ProControllerTest, LevelsMapToTheirVehicleAndTheTowerCraneKeepsThePreviou
     for (auto& s : steps) {
         SCOPED_TRACE(std::string(s.mode) + " " + std::to_string(s.level));
         EXPECT_EQ(pro->GetVehicleType(s.level, s.mode), s.expected);
-        EXPECT_EQ(*ProController::PreviousNum, s.expected);
+        EXPECT_EQ(*Selection::PreviousNum, s.expected);
     }
 }
 

@@ -5,12 +5,12 @@
 
 #include "frontend/ChoicemodeSelection.h"
 #include "frontend/ProController.h"
-#include "frontend/SoundManager.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/data/Assets.h"
 #include "platform/testing/Harness.h"
 #include "platform/ui/Canvas.h"
+#include "sound/SoundManager.h"
 
 namespace game::testing {
 

@@ -4,11 +4,11 @@
 
 #include "MenuTestKit.h"
 #include "frontend/CanvasCameraHandling.h"
-#include "frontend/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Listener.h"
 #include "platform/core/Fault.h"
 #include "platform/ui/Canvas.h"
+#include "sound/SoundManager.h"
 
 using namespace game;
 using namespace plat;

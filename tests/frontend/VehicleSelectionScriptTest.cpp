@@ -6,6 +6,7 @@
 #include "monetise/Data_ZT.h"
 #include "platform/core/Log.h"
 #include "platform/world/Scene.h"
+#include "store/Selection.h"
 
 using namespace game;
 using namespace plat;
@@ -50,7 +51,7 @@ TEST(VehicleSelectionScriptCases, BuyDialogOpensFromCashEqualToThePrice) {
 
 TEST_F(VehicleSelectionScriptTest, BuyingWithExactCashLeavesNothingAndOwnsThePro) {
     h.settings().setInt("Cash", 5000);
-    ProController::PreviousNum = 3;  // the digger
+    Selection::PreviousNum = 3;  // the digger
     g().ShowVehicles();
     g().BuyButtonClicked();
     g().YesButtonClickedBuyDialog();
@@ -63,7 +64,7 @@ TEST_F(VehicleSelectionScriptTest, BuyingWithExactCashLeavesNothingAndOwnsThePro
     EXPECT_TRUE(g().SelectButton->activeSelf());
     EXPECT_FALSE(g().BuyButton->activeSelf());
     EXPECT_EQ(g().VehiclePriceText->text, "");
-    EXPECT_TRUE(*VehicleSelectionScript::isProVehicle);
+    EXPECT_TRUE(*Selection::isProVehicle);
     EXPECT_TRUE(Log::contains("Buy Vehicle : 3"));
     EXPECT_EQ(sound->audioSource->oneShotCount(), 1);
 
@@ -102,14 +103,14 @@ TEST_F(VehicleSelectionScriptTest, ProBarsRead30And30And20PointsAbove) {
 TEST_F(VehicleSelectionScriptTest, StartsStoreTheChoiceAndLoadTheLevelAfterTwoSeconds) {
     Scenes::define("GamePlay", [](World&) { return success(); });
     h.settings().setInt("Vehicle2Status", 1);
-    ProController::PreviousNum = 2;
+    Selection::PreviousNum = 2;
     g().ShowVehicles();
     g().SelectButtonClicked();  // standard, although the pro is owned
     EXPECT_EQ(h.settings().getInt("SelectedVehicle"), 2);
     EXPECT_EQ(h.settings().getInt("FreeVehicle"), 1);
     EXPECT_EQ(h.settings().getInt("PremiumVehicle"), 0);
     EXPECT_EQ(h.settings().getInt("Vehicle3Pro"), 0);
-    EXPECT_FALSE(*VehicleSelectionScript::isProVehicle);
+    EXPECT_FALSE(*Selection::isProVehicle);
     EXPECT_TRUE(g().LoadingFreeMode->activeSelf());
     EXPECT_FALSE(g().Garage_UI->activeSelf());
     EXPECT_FALSE(g().SelectionVehicles->activeSelf());
@@ -121,12 +122,12 @@ TEST_F(VehicleSelectionScriptTest, StartsStoreTheChoiceAndLoadTheLevelAfterTwoSe
 
 TEST_F(VehicleSelectionScriptTest, ProStartPlaysTheOwnedProOrOpensTheBuyFlow) {
     h.settings().setInt("Cash", 9000);
-    ProController::PreviousNum = 4;
+    Selection::PreviousNum = 4;
     g().ShowVehicles();
     g().SelectProVehicle();  // not owned: the buy flow, no load
     EXPECT_TRUE(g().BuyDialog->activeSelf());
     EXPECT_FALSE(g().LoadingFreeMode->activeSelf());
-    EXPECT_FALSE(*VehicleSelectionScript::isProVehicle);
+    EXPECT_FALSE(*Selection::isProVehicle);
 
     g().YesButtonClickedBuyDialog();
     g().SelectProVehicle();
@@ -134,7 +135,7 @@ TEST_F(VehicleSelectionScriptTest, ProStartPlaysTheOwnedProOrOpensTheBuyFlow) {
     EXPECT_EQ(h.settings().getInt("PremiumVehicle"), 1);
     EXPECT_EQ(h.settings().getInt("FreeVehicle"), 0);
     EXPECT_EQ(h.settings().getInt("Vehicle5Pro"), 1);
-    EXPECT_TRUE(*VehicleSelectionScript::isProVehicle);
+    EXPECT_TRUE(*Selection::isProVehicle);
     EXPECT_TRUE(g().LoadingFreeMode->activeSelf());
     EXPECT_EQ(h.settings().getInt("Cash"), 4000);
 }

@@ -7,11 +7,12 @@
 #include "../machines/TaskRig.h"
 #include "frontend/CharacterSelection.h"
 #include "frontend/ProController.h"
-#include "frontend/ProSelectionFinalizer1.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "platform/data/Assets.h"
 #include "play/CharacterHandler.h"
+#include "play/ProSelectionFinalizer1.h"
 #include "play/VehicleManagerScript.h"
+#include "store/Selection.h"
 
 using namespace plat;
 using namespace game;
@@ -48,7 +49,7 @@ TEST(CharacterHandlerTest, ClonesThePlainHeroOrSuperheroPlusOne) {
     for (auto c : {Case{0, false, false, "Hero0"}, Case{2, true, true, "Hero3"}, Case{3, true, false, "Hero4"}}) {
         TaskRig r;
         r.h.settings().setInt("SelectedCharacter", c.selected);
-        CharacterSelection::IsSuperHero = c.superHero;
+        Selection::IsSuperHero = c.superHero;
         auto& holder = r.h.object("Holder");
         holder.setActive(false);
         r.gp->CarControls->setActive(true);
@@ -76,8 +77,8 @@ TEST(VehicleManagerScriptTest, PlacesTheChosenVehicleStandardOrPro) {
     Templates t;
     for (auto c : {Case{true, true, "Pro"}, Case{false, true, "Standard"}, Case{true, false, "Standard"}}) {
         TaskRig r;
-        ProController::PreviousNum = 2;
-        VehicleSelectionScript::isProVehicle = c.pro;
+        Selection::PreviousNum = 2;
+        Selection::isProVehicle = c.pro;
         r.h.settings().setInt("Vehicle2Status", c.owned ? 1 : 0);
         auto& point = r.h.object("Point");
         point.transform().setPosition({5, 0, 7});

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "GamePlayScriptTest.h"
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/audio/Listener.h"
@@ -12,8 +13,8 @@
 #include "platform/services/AppInfo.h"
 #include "platform/time/Time.h"
 #include "platform/world/Scene.h"
-#include "GamePlayScriptTest.h"
 #include "play/TimeUpScript.h"
+#include "store/Selection.h"
 
 using namespace game;
 using namespace plat;
@@ -167,7 +168,7 @@ TEST(GamePlayScriptTest, UnlockingFollowsTheFurthestOpenLevel) {
         LevelFixture f(LevelOptions{.mode = c.mode, .level = c.level, .totalLevelCount = c.count});
         if (c.unlocked > 0) f.h.settings().setInt(std::string("T_Levels") + c.mode, c.unlocked);
         auto& gp = f.startPlaying();
-        ChoicemodeSelection::ischoicemode = c.choiceMode;
+        Selection::ischoicemode = c.choiceMode;
         gp.ShowGameComplete();
         SCOPED_TRACE(std::string(c.mode) + " level " + std::to_string(c.level));
         EXPECT_EQ(f.h.settings().getInt(std::string("T_Levels") + c.mode, 1), c.unlockedAfter);
@@ -318,7 +319,7 @@ TEST(GamePlayScriptTest, NextLevelStoresTheNumberAndReloadsAfterTheLoadingOverla
         gp.ShowGameComplete();
         gp.NextClicked();
         EXPECT_EQ(f.h.settings().getInt("FirstModeC_LevelChoice"), c.level + 1);
-        EXPECT_EQ(*ChoicemodeSelection::ischoicemode, c.choiceMode);
+        EXPECT_EQ(*Selection::ischoicemode, c.choiceMode);
         EXPECT_TRUE(f.active("Loading"));
         f.h.frames(framesFor(2));
         f.h.frames(1);  // the load applies in the next frame
@@ -351,7 +352,7 @@ TEST(GamePlayScriptTest, HomeWhilePausedUnfreezesSoTheMoveCanFinish) {
     gp.pausebuttonclicked();
     gp.HomeClicked();
     EXPECT_EQ(Time::scale(), 1.f);
-    EXPECT_FALSE(*ChoicemodeSelection::ischoicemode);
+    EXPECT_FALSE(*Selection::ischoicemode);
     f.h.frames(framesFor(2) + 1);
     EXPECT_TRUE(Scenes::isLoaded("MainMenu"));
 }

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "frontend/ChoicemodeSelection.h"
-#include "frontend/SoundManager.h"
-#include "play/GamePlayScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/testing/Harness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/GamePlayScript.h"
+#include "sound/SoundManager.h"
+#include "store/Selection.h"
 
 namespace game::testing {
 
@@ -39,8 +40,8 @@ public:
         h.settings().setFloat("sound", opts_.sound);
         h.settings().setInt("Cash", opts_.cash);
         h.settings().setInt(opts_.mode + "C_LevelChoice", opts_.level);
-        ChoicemodeSelection::choiceModeName = opts_.mode;
-        ChoicemodeSelection::ischoicemode = true;
+        Selection::choiceModeName = opts_.mode;
+        Selection::ischoicemode = true;
         makeSound();
         makeSelection();
         vehicleSound = &h.object("TruckEngine");

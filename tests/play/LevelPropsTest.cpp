@@ -12,6 +12,7 @@
 #include "play/ConversationalPanel.h"
 #include "play/HideScript.h"
 #include "play/TriggerContoller.h"
+#include "store/Selection.h"
 
 using namespace plat;
 using namespace game;
@@ -19,7 +20,7 @@ using plat::testing::Harness;
 
 namespace {
 void setLevel(const std::string& mode, int level) {
-    ChoicemodeSelection::choiceModeName = mode;
+    Selection::choiceModeName = mode;
     Settings::setInt(mode + "C_LevelChoice", level);
 }
 }  // namespace

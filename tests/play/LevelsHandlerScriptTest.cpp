@@ -12,6 +12,7 @@
 #include "play/LevelScript.h"
 #include "play/LevelsHandlerScript.h"
 #include "play/ObjectivePanelScript.h"
+#include "store/Selection.h"
 
 using namespace plat;
 using namespace game;
@@ -42,7 +43,7 @@ struct Templates {
 };
 
 void setLevel(const std::string& mode, int level) {
-    ChoicemodeSelection::choiceModeName = mode;
+    Selection::choiceModeName = mode;
     Settings::setInt(mode + "C_LevelChoice", level);
 }
 }  // namespace

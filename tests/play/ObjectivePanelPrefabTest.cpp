@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "play/LevelsHandlerScript.h"
 #include "play/ObjectivePanelScript.h"
+#include "store/Selection.h"
 
 using namespace plat;
 using namespace game;
@@ -51,7 +52,7 @@ TEST(ObjectivePanelPrefabTest, ShippedLevelAndAdPrefabsBuild) {
     auto assets = Assets::create(GB_SOURCE_ASSETS);
     Assets::setCurrent(assets);
     Settings::setInt("SecondModeC_LevelChoice", 10);
-    ChoicemodeSelection::choiceModeName = "SecondMode";
+    Selection::choiceModeName = "SecondMode";
     instantiate(Template(assets, "prefabs/play/levels-handler.json"));
     ASSERT_TRUE(*LevelsHandlerScript::_Level);
     EXPECT_EQ(LevelsHandlerScript::_Level.get()->name, "TestLevel");

@@ -11,6 +11,7 @@
 #include "play/ObjectivePanelScript.h"
 #include "play/PlayText.h"
 #include "play/TypingEffect.h"
+#include "store/Selection.h"
 
 using namespace plat;
 using namespace game;
@@ -34,8 +35,8 @@ struct Dialog {
     SceneObject* dial = nullptr;
 
     explicit Dialog(int level, int mode = 0) {
-        ChoicemodeSelection::modenum = mode;
-        ChoicemodeSelection::choiceModeName = mode == 0 ? "FirstMode" : "SecondMode";
+        Selection::modenum = mode;
+        Selection::choiceModeName = mode == 0 ? "FirstMode" : "SecondMode";
         Settings::setInt(std::string(mode == 0 ? "FirstMode" : "SecondMode") + "C_LevelChoice", level);
         dial = &h.object("Dialog");
         label = &h.object("Text", &dial->transform()).add<Text>();

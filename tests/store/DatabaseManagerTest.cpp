@@ -5,6 +5,7 @@
 #include "platform/testing/Harness.h"
 #include "store/DatabaseManager.h"
 #include "store/PrefsManger.h"
+#include "store/Selection.h"
 
 using namespace game;
 using plat::testing::Harness;
@@ -13,7 +14,7 @@ TEST(DatabaseManagerTest, FreshInstallReadsTheCatalogueDefaults) {
     Harness h;
     EXPECT_EQ(DatabaseManager::GetCash(), 0);
     for (const char* mode : {"FirstMode", "SecondMode", "ThirdMode"}) {
-        ChoicemodeSelection::choiceModeName = mode;
+        Selection::choiceModeName = mode;
         EXPECT_EQ(DatabaseManager::GetLevelNo(), 0) << mode;
     }
     EXPECT_EQ(DatabaseManager::GetSoundVal(), 0.0f);
@@ -39,11 +40,11 @@ TEST(DatabaseManagerTest, LevelNumberIsPerMode) {
     DatabaseManager::SetLevelNo(3, "FirstMode");
     DatabaseManager::SetLevelNo(7, "SecondMode");
     EXPECT_EQ(h.settings().getInt("FirstModeC_LevelChoice"), 3);
-    ChoicemodeSelection::choiceModeName = "FirstMode";
+    Selection::choiceModeName = "FirstMode";
     EXPECT_EQ(DatabaseManager::GetLevelNo(), 3);
-    ChoicemodeSelection::choiceModeName = "SecondMode";
+    Selection::choiceModeName = "SecondMode";
     EXPECT_EQ(DatabaseManager::GetLevelNo(), 7);
-    ChoicemodeSelection::choiceModeName = "ThirdMode";
+    Selection::choiceModeName = "ThirdMode";
     EXPECT_EQ(DatabaseManager::GetLevelNo(), 0);
 }
 

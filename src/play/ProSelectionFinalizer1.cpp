@@ -1,11 +1,11 @@
-#include "frontend/ProSelectionFinalizer1.h"
+#include "play/ProSelectionFinalizer1.h"
 
-#include "frontend/VehicleSelectionScript.h"
 #include "platform/core/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/Transform.h"
 #include "platform/world/World.h"
 #include "play/GamePlayScript.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -37,7 +37,7 @@ void ProSelectionFinalizer1::ActiveVehiclenew() {
 }
 
 void ProSelectionFinalizer1::checkStatus(int num) {
-    bool pro = Settings::getInt("Vehicle" + std::to_string(num) + "Status") == 1 && *VehicleSelectionScript::isProVehicle;
+    bool pro = Settings::getInt("Vehicle" + std::to_string(num) + "Status") == 1 && *Selection::isProVehicle;
     Vehicle = Ref<SceneObject>(transform().child(pro ? 1 : 0).object());
     Vehicle->setActive(true);
     // The minimap follow of isVehicle slots waits for the minimap package.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "frontend/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/testing/Harness.h"
 #include "platform/world/Scene.h"
+#include "sound/SoundManager.h"
 
 using namespace game;
 using namespace plat;

@@ -1,4 +1,4 @@
-#include "frontend/SoundManager.h"
+#include "sound/SoundManager.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"

@@ -1,10 +1,10 @@
-#include "frontend/ProSelectionFinalizer1.h"
+#include "play/ProSelectionFinalizer1.h"
 
 #include <gtest/gtest.h>
 
-#include "frontend/VehicleSelectionScript.h"
-#include "play/GamePlayScript.h"
 #include "platform/testing/Harness.h"
+#include "play/GamePlayScript.h"
+#include "store/Selection.h"
 
 using namespace game;
 using namespace plat;
@@ -40,7 +40,7 @@ TEST(ProSelectionFinalizer1Test, ProModelOnlyWhenOwnedAndStartedAsPro) {
         SCOPED_TRACE(std::to_string(c.owned) + (c.startedPro ? " pro" : " standard"));
         Harness h;
         h.settings().setInt("Vehicle7Status", c.owned);
-        VehicleSelectionScript::isProVehicle = c.startedPro;
+        Selection::isProVehicle = c.startedPro;
         auto s = makeSlot(h, VehicleType1::Pourcrane);
         h.frames(1);
         EXPECT_EQ(s.pro->activeSelf(), c.proModel);
@@ -52,7 +52,7 @@ TEST(ProSelectionFinalizer1Test, ProModelOnlyWhenOwnedAndStartedAsPro) {
 TEST(ProSelectionFinalizer1Test, SandThrowerSlotNeverSwitchesModels) {
     Harness h;
     h.settings().setInt("Vehicle10Status", 1);
-    VehicleSelectionScript::isProVehicle = true;
+    Selection::isProVehicle = true;
     auto s = makeSlot(h, VehicleType1::sandThrower);
     h.frames(1);
     EXPECT_FALSE(s.standard->activeSelf());
@@ -62,7 +62,7 @@ TEST(ProSelectionFinalizer1Test, SandThrowerSlotNeverSwitchesModels) {
 
 TEST(ProSelectionFinalizer1Test, VehicleVideoSwitchesToTheNewlyOwnedPro) {
     Harness h;
-    VehicleSelectionScript::isProVehicle = true;
+    Selection::isProVehicle = true;
     auto s = makeSlot(h, VehicleType1::RoadRoller);
     h.frames(1);
     ASSERT_TRUE(s.standard->activeSelf());

@@ -1,4 +1,4 @@
-#include "machines/ParkZone.h"
+#include "play/ParkZone.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/VehicleType1.h"
 #include "platform/core/Handle.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"
+#include "play/VehicleType1.h"
 
 namespace plat {
 template <class T>
