@@ -1,7 +1,7 @@
 #include "frontend/ProSelectionFinalizer1.h"
 
 #include "frontend/VehicleSelectionScript.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/Transform.h"
 #include "platform/world/World.h"

@@ -4,16 +4,16 @@
 #include "machines/ParkZone.h"
 #include "machines/SliderHandler.h"
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "machines/IncreaseNewWall.h"
 
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;

@@ -1,7 +1,7 @@
 #pragma once
 #include "machines/ParkZone.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"

@@ -6,12 +6,12 @@
 #include "machines/ObjectsManager.h"
 #include "machines/SliderHandler.h"
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;

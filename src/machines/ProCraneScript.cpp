@@ -1,11 +1,11 @@
 #include "machines/ProCraneScript.h"
 
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/world/SceneObject.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "frontend/SoundManager.h"
 #include "platform/core/Fault.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/Subsystem.h"
 #include "platform/world/World.h"
 

@@ -2,14 +2,14 @@
 
 #include "machines/ObjectsManager.h"
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;

@@ -4,12 +4,12 @@
 
 #include "machines/SliderHandler.h"
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/SceneObject.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;

@@ -1,10 +1,10 @@
 #include "play/AreaScript.h"
 
 #include "machines/Tags.h"
+#include "platform/physics/Collider.h"
+#include "platform/reflect/Reflection.h"
 #include "play/Forward.h"
 #include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
-#include "platform/physics/Collider.h"
 
 namespace game {
 using namespace plat;

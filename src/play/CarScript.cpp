@@ -1,12 +1,12 @@
 #include "play/CarScript.h"
 
 #include "machines/Tags.h"
-#include "play/Forward.h"
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
+#include "play/Forward.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;

@@ -1,11 +1,11 @@
 #include "play/CharacterHandler.h"
 
 #include "frontend/CharacterSelection.h"
-#include "play/GamePlayScript.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;

@@ -1,8 +1,8 @@
 #include "play/CheckPlayer.h"
 
 #include "machines/Tags.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/World.h"
 
 namespace game {

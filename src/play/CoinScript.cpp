@@ -1,8 +1,8 @@
 #include "play/CoinScript.h"
 
 #include "machines/Tags.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/world/World.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "play/ObjectivePanelScript.h"
 
 #include "frontend/ChoicemodeSelection.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "play/TypingEffect.h"
 #include "store/DatabaseManager.h"

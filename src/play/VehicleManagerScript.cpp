@@ -2,11 +2,11 @@
 
 #include "frontend/ProController.h"
 #include "frontend/ProSelectionFinalizer1.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/Reflection.h"
 #include "play/GamePlayScript.h"
 #include "play/LevelsHandlerScript.h"
 #include "play/ObjectivePanelScript.h"
-#include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
 
 namespace game {
 using namespace plat;

@@ -1,14 +1,14 @@
 #include "play/VehiclePark.h"
 
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
-#include "play/ObjectivePanelScript.h"
-#include "play/VehicleManagerScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
+#include "play/ObjectivePanelScript.h"
+#include "play/VehicleManagerScript.h"
 
 namespace game {
 using namespace plat;

@@ -1,11 +1,11 @@
 #include "play/VehicleTrigger.h"
 
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;

@@ -1,9 +1,9 @@
 #include "play/waterScript.h"
 
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/reflect/Reflection.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;

@@ -1,7 +1,7 @@
 #include "store/DatabaseManager.h"
 
 #include "frontend/ChoicemodeSelection.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 
 namespace game {

@@ -59,7 +59,7 @@ const AdSize AdSize::IABBanner{468, 60};
 const AdSize AdSize::Leaderboard{728, 90};
 }  // namespace plat
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Result.h"
 #include "platform/data/LayerTable.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 

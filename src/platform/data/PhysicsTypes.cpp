@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/HingeJoint.h"
@@ -14,6 +13,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainCollider.h"
 #include "platform/world/SceneObject.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Reflection.h"
 #include "platform/data/PlayScript.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/core/Binding.h"
-#include "platform/core/Reflection.h"
 #include "platform/data/ScriptDriver.h"
 #include "platform/input/InputSystem.h"
+#include "platform/reflect/Binding.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DragArea.h"

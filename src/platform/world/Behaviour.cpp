@@ -1,6 +1,5 @@
 #include "platform/world/Behaviour.h"
 
-#include "platform/core/Reflection.h"
 #include "platform/time/RoutineTask.h"
 #include "platform/world/World.h"
 
@@ -28,20 +27,6 @@ int Behaviour::runningRoutines() const {
     for (auto& w : routines_)
         if (auto t = w.lock(); t && !t->finished && !t->cancelled) ++n;
     return n;
-}
-
-void Behaviour::callLater(std::string_view opName, float seconds) {
-    const TypeInfo* type = Reflection::typeOf(*this);
-    if (!type) throw Fault("callLater: " + typeName() + " is not a registered type");
-    const OpInfo* op = type->op(opName);
-    if (!op || !op->argKind.empty())
-        throw Fault("callLater: " + type->name + " has no operation \"" + std::string(opName) + "\" without arguments");
-    scheduleCall(
-        [this, type, op] {
-            std::string e = Reflection::call(*type, this, *op, nullptr, worldContext(World::current()));
-            if (!e.empty()) throw Fault(e);
-        },
-        seconds, opName);
 }
 
 void Behaviour::scheduleCall(std::function<void()> fn, float seconds, std::string_view name) {
