@@ -2,10 +2,10 @@
 
 #include "machines/Tags.h"
 #include "machines/TrollyScript.h"
-#include "play/GamePlayScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/time/Tween.h"
+#include "platform/world/ScaleTween.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

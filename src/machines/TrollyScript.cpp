@@ -1,13 +1,13 @@
 #include "machines/TrollyScript.h"
 
 #include "machines/Tags.h"
-#include "play/GamePlayScript.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Collider.h"
 #include "platform/packages/OrbitCamera.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/time/Tween.h"
+#include "platform/world/ScaleTween.h"
 #include "platform/world/World.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

@@ -17,10 +17,10 @@ bool Behaviour::isActiveAndEnabled() const {
 
 RoutineId Behaviour::startRoutine(Routine<> r, std::string_view name) {
     if (destroyed_ || !owner_) throw MissingReference("missing reference: startRoutine on a destroyed component");
-    return World::current().startRoutine(*this, std::move(r), name);
+    return World::current().scheduler_.start(*this, std::move(r), name);
 }
 
-void Behaviour::stopAllRoutines() { World::current().stopRoutines(*this); }
+void Behaviour::stopAllRoutines() { World::current().scheduler_.stop(*this); }
 
 int Behaviour::runningRoutines() const {
     int n = 0;
@@ -30,7 +30,7 @@ int Behaviour::runningRoutines() const {
 }
 
 void Behaviour::scheduleCall(std::function<void()> fn, float seconds, std::string_view name) {
-    World::current().scheduleCall(*this, std::move(fn), seconds, name);
+    World::current().scheduler_.callLater(*this, std::move(fn), seconds, name);
 }
 
 }  // namespace plat

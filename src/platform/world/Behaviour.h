@@ -45,6 +45,7 @@ public:
 
 protected:
     friend class World;
+    friend class Scheduler;
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onDisable() {}
