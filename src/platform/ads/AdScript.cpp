@@ -68,7 +68,7 @@ const bool showResultNames = registerEnum<ShowResult>(
 }
 }  // namespace plat
 
-#include "platform/data/ScriptDriver.h"
+#include "platform/script/ScriptDriver.h"
 
 namespace plat::ads {
 namespace {

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/data/ScriptDriver.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
+#include "platform/script/ScriptDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/HoldButton.h"

@@ -1,10 +1,10 @@
-#include "platform/data/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 #include <sstream>
 
-#include "AssetFixture.h"
+#include "../data/AssetFixture.h"
 #include "platform/core/Log.h"
-#include "platform/data/ScriptDriver.h"
+#include "platform/script/ScriptDriver.h"
 
 namespace {
 using namespace plat;
