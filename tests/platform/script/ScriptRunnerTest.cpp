@@ -140,4 +140,19 @@ TEST_F(ScriptRunnerTest, UiCommandsGoThroughTheDriverHooks) {
     EXPECT_EQ(out.str(), "t.play:3: click Panel/Green: inactive\n0 passed, 1 failed\n");
 }
 
+TEST_F(ScriptRunnerTest, IncludedFilesComeFromTheScriptsFolderAndReportTheirOwnLines) {
+    write("scripts/shared/dial.inc", "start\nexpect scene Dial\n\nexpect Gauge.marks[0] == 3\n");
+    std::string main = (root / "scripts/levels/one.play").string();
+    std::string shared = (root / "scripts/shared/dial.inc").lexically_normal().generic_string();
+    ScriptRunner r(h.world(), assets, out, {main, "Dial"});
+    EXPECT_EQ(r.runText("include ../shared/dial.inc\nexpect active Panel/Red\n"), 1);
+    EXPECT_EQ(out.str(), shared + ":4: expect Gauge.marks[0] == 3: actual 2\n2 passed, 1 failed\n");
+
+    out.str("");
+    ScriptRunner missing(h.world(), assets, out, {main, "Dial"});
+    EXPECT_EQ(missing.runText("start\ninclude ../shared/none.inc\n"), 2);
+    std::string gone = (root / "scripts/shared/none.inc").lexically_normal().generic_string();
+    EXPECT_EQ(out.str(), main + ":2: cannot read included file " + gone + "\n0 passed, 0 failed\n");
+}
+
 }  // namespace
