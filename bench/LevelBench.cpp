@@ -6,7 +6,7 @@
 
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/data/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/testing/Harness.h"
 
 using namespace plat;

@@ -7,9 +7,9 @@
 
 #include "app/AppContext.h"
 #include "platform/core/Log.h"
-#include "platform/data/ScriptRunner.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/services/Shell.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/world/World.h"

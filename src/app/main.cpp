@@ -12,7 +12,7 @@
 #include "app/window/WindowApp.h"
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
-#include "platform/data/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 #endif
 
 namespace {

@@ -1,9 +1,9 @@
 #include "camera/CameraFollow.h"
 
 #include "camera/CameraSteps.h"
-#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/math/Quat.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"

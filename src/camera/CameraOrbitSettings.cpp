@@ -1,6 +1,6 @@
 #include "camera/CameraOrbitSettings.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace game {
 

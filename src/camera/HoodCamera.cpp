@@ -1,8 +1,8 @@
 #include "camera/HoodCamera.h"
 
-#include "platform/core/Reflection.h"
 #include "platform/packages/VehicleCameraRig.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "play/GamePlayScript.h"
 

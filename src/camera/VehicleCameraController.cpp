@@ -1,8 +1,8 @@
 #include "camera/VehicleCameraController.h"
 
 #include "camera/CameraSteps.h"
-#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"

@@ -1,8 +1,8 @@
 #include "frontend/ButtonSoundScript.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/UiDriver.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "frontend/CanvasCameraHandling.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Canvas.h"
 #include "platform/world/SceneObject.h"
 

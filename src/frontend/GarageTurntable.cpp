@@ -1,6 +1,6 @@
 #include "frontend/GarageTurntable.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/world/Transform.h"
 

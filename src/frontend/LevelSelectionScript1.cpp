@@ -5,7 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Listener.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

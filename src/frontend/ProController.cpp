@@ -1,6 +1,6 @@
 #include "frontend/ProController.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
 #include "store/Selection.h"

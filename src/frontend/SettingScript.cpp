@@ -2,7 +2,7 @@
 
 #include "platform/audio/Listener.h"
 #include "platform/core/ProcessStatic.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/SceneObject.h"

@@ -4,7 +4,7 @@
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/time/Time.h"
 #include "platform/world/Scene.h"

@@ -1,6 +1,6 @@
 #include "machines/AnimationOffSet.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/world/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "machines/ChainHandler.h"
 
-#include "platform/core/Reflection.h"
 #include "platform/packages/VehicleController.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/world/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "machines/CirclePointScript.h"
 
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/Physics.h"
+#include "platform/reflect/Reflection.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 using namespace plat;

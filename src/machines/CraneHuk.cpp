@@ -1,12 +1,12 @@
 #include "machines/CraneHuk.h"
 
 #include "machines/SliderHandler.h"
-#include "play/GamePlayScript.h"
 #include "platform/anim/AnimationController.h"
-#include "platform/core/Reflection.h"
 #include "platform/math/Mathf.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/world/Transform.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

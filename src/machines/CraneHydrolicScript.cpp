@@ -1,7 +1,7 @@
 #include "machines/CraneHydrolicScript.h"
 
 #include "machines/SliderHandler.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "platform/packages/VehicleCameraRig.h"
 #include "platform/world/World.h"
 
-#include "platform/core/Reflection.h"
 #include "platform/math/Mathf.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/Transform.h"
 #include "platform/world/World.h"
 

@@ -2,7 +2,7 @@
 
 #include "machines/CraneJoint.h"
 #include "machines/SliderHandler.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

@@ -1,6 +1,6 @@
 #include "machines/IncreaseNewWall.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/time/Time.h"
 #include "platform/world/World.h"

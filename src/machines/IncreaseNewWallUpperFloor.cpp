@@ -1,6 +1,6 @@
 #include "machines/IncreaseNewWallUpperFloor.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Behaviour.h"

@@ -2,11 +2,11 @@
 
 #include "machines/CraneJoint.h"
 #include "machines/SliderHandler.h"
-#include "play/GamePlayScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/math/Mathf.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/world/Transform.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "machines/ObjectsManager.h"
 #include "machines/SliderHandler.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Slider.h"

@@ -1,6 +1,6 @@
 #include "machines/ProCraneScript.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Image.h"
 #include "platform/world/SceneObject.h"

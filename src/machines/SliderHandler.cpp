@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Fault.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/Subsystem.h"
 #include "platform/world/World.h"
 #include "sound/SoundManager.h"

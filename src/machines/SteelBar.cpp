@@ -1,7 +1,7 @@
 #include "machines/SteelBar.h"
 
 #include "machines/ObjectsManager.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"

@@ -4,7 +4,7 @@
 
 #include "machines/SliderHandler.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/SceneObject.h"

@@ -1,9 +1,9 @@
 #include "machines/TowerCrane.h"
 
 #include "machines/SliderHandler.h"
-#include "play/GamePlayScript.h"
 #include "platform/anim/AnimationController.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "machines/TrainBar.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace game {
 

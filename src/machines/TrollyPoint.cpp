@@ -4,6 +4,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Tween.h"
+#include "platform/world/ScaleTween.h"
 #include "play/GamePlayScript.h"
 #include "play/Tags.h"
 

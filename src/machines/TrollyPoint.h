@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Routine.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"

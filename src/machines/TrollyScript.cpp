@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Tween.h"
+#include "platform/world/ScaleTween.h"
 #include "platform/world/World.h"
 #include "play/GamePlayScript.h"
 #include "play/Tags.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/packages/ThirdPersonCharacter.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Routine.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"

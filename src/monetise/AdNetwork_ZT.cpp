@@ -4,9 +4,9 @@
 #include "monetise/Data_ZT.h"
 #include "platform/ads/AdServices.h"
 #include "platform/ads/AdsConfig.h"
-#include "platform/core/Reflection.h"
 #include "platform/data/Assets.h"
 #include "platform/input/Screen.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/World.h"
 

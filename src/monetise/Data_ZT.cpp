@@ -2,7 +2,7 @@
 
 #include "monetise/OwnerCall.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/World.h"
 #include "store/DatabaseManager.h"
 

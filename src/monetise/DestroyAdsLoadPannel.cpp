@@ -1,6 +1,6 @@
 #include "monetise/DestroyAdsLoadPannel.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/World.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace game {
 

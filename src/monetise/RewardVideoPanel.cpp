@@ -2,7 +2,7 @@
 
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 
 namespace game {

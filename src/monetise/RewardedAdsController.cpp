@@ -6,7 +6,7 @@
 #include "platform/ads/AdServices.h"
 #include "platform/ads/SecondaryAds.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/World.h"
 
 namespace game {

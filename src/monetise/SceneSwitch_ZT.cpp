@@ -1,7 +1,7 @@
 #include "monetise/SceneSwitch_ZT.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Analytics.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"

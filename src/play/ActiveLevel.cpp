@@ -1,7 +1,7 @@
 #include "play/ActiveLevel.h"
 
 #include "monetise/OwnerCall.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 
 namespace game {

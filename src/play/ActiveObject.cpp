@@ -1,6 +1,6 @@
 #include "play/ActiveObject.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "store/DatabaseManager.h"
 #include "store/Selection.h"

@@ -1,6 +1,6 @@
 #include "play/ActivePlane.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "store/DatabaseManager.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "play/ActiveSuperHeroes.h"
 
 #include "monetise/OwnerCall.h"
-#include "platform/core/Reflection.h"
 #include "platform/math/Mathf.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/world/SceneObject.h"
 

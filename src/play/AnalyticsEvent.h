@@ -3,7 +3,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/ProcessStatic.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Analytics.h"
 #include "platform/world/Behaviour.h"
 

@@ -1,6 +1,6 @@
 #include "play/AreaCheck.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 
 namespace game {

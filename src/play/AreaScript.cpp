@@ -1,6 +1,6 @@
 #include "play/AreaScript.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "play/Forward.h"
 #include "play/GamePlayScript.h"

@@ -1,7 +1,7 @@
 #include "play/CharacterHandler.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/World.h"
 #include "play/GamePlayScript.h"

@@ -1,6 +1,6 @@
 #include "play/CheckPlayer.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/world/World.h"
 #include "play/Tags.h"

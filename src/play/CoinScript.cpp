@@ -1,6 +1,6 @@
 #include "play/CoinScript.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/world/World.h"

@@ -1,6 +1,6 @@
 #include "play/ConversationalPanel.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 #include <type_traits>
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 // Say each reflected member once: the name scenes and scripts use is the
 // member's own token, so declaration, name and pointer cannot drift apart.

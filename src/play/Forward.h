@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace game {
 

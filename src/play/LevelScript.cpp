@@ -1,6 +1,6 @@
 #include "play/LevelScript.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/World.h"
 #include "play/ObjectivePanelScript.h"
 

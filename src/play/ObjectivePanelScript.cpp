@@ -1,6 +1,6 @@
 #include "play/ObjectivePanelScript.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "play/TypingEffect.h"
 #include "store/DatabaseManager.h"

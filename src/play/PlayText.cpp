@@ -1,6 +1,6 @@
 #include "play/PlayText.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "play/TypingEffect.h"
 

@@ -1,6 +1,6 @@
 #include "play/ProSelectionFinalizer1.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/Transform.h"
 #include "platform/world/World.h"

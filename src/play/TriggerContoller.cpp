@@ -1,7 +1,7 @@
 #include "play/TriggerContoller.h"
 
 #include "platform/core/Fault.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "platform/world/World.h"
 

@@ -1,7 +1,7 @@
 #include "play/VehicleManagerScript.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "play/GamePlayScript.h"
 #include "play/LevelsHandlerScript.h"
 #include "play/ObjectivePanelScript.h"

@@ -1,6 +1,6 @@
 #include "play/waterScript.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "play/GamePlayScript.h"
 #include "play/Tags.h"

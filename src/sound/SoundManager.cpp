@@ -1,8 +1,8 @@
 #include "sound/SoundManager.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
 #include "platform/data/Assets.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/World.h"
 

@@ -1,6 +1,6 @@
 #include "store/DatabaseManager.h"
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "store/Selection.h"
 

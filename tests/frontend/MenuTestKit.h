@@ -4,7 +4,7 @@
 #include <string>
 
 #include "monetise/RewardedAdsController.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/testing/Harness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"

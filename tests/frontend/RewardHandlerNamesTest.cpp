@@ -1,7 +1,7 @@
 // The reward dispatcher finds these handlers and their screens' statics by name.
 #include <gtest/gtest.h>
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "frontend/ChoicemodeSelection.h"
 #include "platform/core/Fault.h"
 #include "platform/core/ProcessStatic.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/testing/Harness.h"
 #include "store/Selection.h"
 

@@ -5,10 +5,10 @@
 
 #include "../play/GamePlayScriptTest.h"
 #include "machines/SliderHandler.h"
-#include "platform/core/Reflection.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 
 namespace game::testing {
 

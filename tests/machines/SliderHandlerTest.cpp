@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CraneTestLevel.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/Scene.h"
 
 using namespace game;

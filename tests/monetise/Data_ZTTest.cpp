@@ -5,7 +5,7 @@
 
 #include "monetise/Data_ZT.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/testing/Harness.h"
 #include "store/DatabaseManager.h"

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "platform/core/Reflection.h"
 #include "platform/data/Assets.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/World.h"
 
 namespace plat {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
 #include "platform/input/InputSystem.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/HoldButton.h"

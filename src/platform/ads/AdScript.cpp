@@ -59,7 +59,7 @@ const AdSize AdSize::IABBanner{468, 60};
 const AdSize AdSize::Leaderboard{728, 90};
 }  // namespace plat
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 namespace {
@@ -68,7 +68,7 @@ const bool showResultNames = registerEnum<ShowResult>(
 }
 }  // namespace plat
 
-#include "platform/data/ScriptDriver.h"
+#include "platform/script/ScriptDriver.h"
 
 namespace plat::ads {
 namespace {

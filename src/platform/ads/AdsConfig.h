@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/ads/AdTypes.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Result.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 

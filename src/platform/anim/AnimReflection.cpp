@@ -1,7 +1,7 @@
 // Reflection of the animation components for scene files and play scripts.
 #include "platform/anim/AnimationController.h"
 #include "platform/anim/ClipPlayer.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 namespace {

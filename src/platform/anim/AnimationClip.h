@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Reflection.h"
 #include "platform/core/Result.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 

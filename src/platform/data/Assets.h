@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Result.h"
 #include "platform/data/LayerTable.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 

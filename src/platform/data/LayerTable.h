@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Reflection.h"
 #include "platform/core/Result.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Reflection.h"
 #include "platform/core/Result.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Reflection.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 

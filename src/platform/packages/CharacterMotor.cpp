@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Reflection.h"
 #include "platform/physics/Physics.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/Transform.h"
 
 namespace plat {

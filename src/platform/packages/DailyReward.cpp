@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 

@@ -24,6 +24,12 @@ struct Services {
     // unset, the game uses simulated ones configured by assets/config/ads.json.
     std::shared_ptr<PrimaryAds> ads;
     std::shared_ptr<SecondaryAds> videoAds;
+
+    // The services of the running world, nullptr while none runs. The world
+    // sets them while it lives and while it runs a frame, so free functions
+    // here (Settings::getInt...) need not know the world.
+    static Services* current() noexcept;
+    static void setCurrent(Services* s) noexcept;
 };
 
 }  // namespace plat

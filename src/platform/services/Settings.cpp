@@ -3,14 +3,14 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
-#include "platform/world/World.h"
 
 namespace plat::Settings {
 namespace {
 SettingsStore* store() {
-    auto* w = World::currentOrNull();
-    return w ? w->services().settings.get() : nullptr;
+    auto* s = Services::current();
+    return s ? s->settings.get() : nullptr;
 }
 void dropped(std::string_view key) { log("settings: no store, write of \"" + std::string(key) + "\" dropped"); }
 }  // namespace

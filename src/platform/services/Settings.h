@@ -3,7 +3,7 @@
 
 namespace plat::Settings {
 
-// The current world's settings store, one of its injected services.
+// The running world's settings store (Services::current()), one of its injected services.
 // Without a store, reads give the default and writes are dropped with a log line.
 int getInt(std::string_view key, int def = 0);
 void setInt(std::string_view key, int v);

@@ -2,13 +2,15 @@
 
 #include "platform/core/Fault.h"
 #include "platform/time/RoutineTask.h"
-#include "platform/world/World.h"
+#include "platform/time/Timeline.h"
 
 namespace plat::detail {
 
 void park(RoutineTask* task, std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> ready) {
     if (!task) throwNotStarted();
-    World::current().parkRoutine(task, h, kind, seconds, std::move(ready));
+    auto* timeline = Timeline::current();
+    if (!timeline) throw Fault("a routine waited with no world running");
+    timeline->parkRoutine(*task, h, kind, seconds, std::move(ready));
 }
 
 void setCurrent(RoutineTask* task, std::coroutine_handle<> h) {

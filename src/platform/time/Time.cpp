@@ -1,23 +1,28 @@
 #include "platform/time/Time.h"
 
-#include "platform/world/World.h"
+#include "platform/time/Timeline.h"
 
 namespace plat::Time {
 namespace {
-World* w() { return World::currentOrNull(); }
+// Without a running world every reading is 0 (scale 1).
+const FrameTimes& now() {
+    static const FrameTimes none;
+    auto* t = Timeline::current();
+    return t ? t->times() : none;
+}
 }  // namespace
 
-float delta() { return w() ? w()->delta() : 0.f; }
-float fixedDelta() { return w() ? w()->fixedDelta() : 0.f; }
-float smoothDelta() { return w() ? (w()->inPhysicsStep() ? w()->fixedDelta() : w()->delta()) : 0.f; }
-float unscaledDelta() { return w() ? w()->unscaledDelta() : 0.f; }
-float sinceStart() { return w() ? static_cast<float>(w()->simTime()) : 0.f; }
-float realSinceStart() { return w() ? static_cast<float>(w()->realTime()) : 0.f; }
-float scale() { return w() ? w()->timeScale() : 1.f; }
+float delta() { return now().delta; }
+float fixedDelta() { return now().fixedDelta; }
+float smoothDelta() { return now().inPhysics ? now().fixedDelta : now().delta; }
+float unscaledDelta() { return now().unscaledDelta; }
+float sinceStart() { return static_cast<float>(now().simTime); }
+float realSinceStart() { return static_cast<float>(now().realTime); }
+float scale() { return now().timeScale; }
 void setScale(float s) {
-    if (w()) w()->setTimeScale(s);
+    if (auto* t = Timeline::current()) t->setTimeScale(s);
 }
-int frameCount() { return w() ? static_cast<int>(w()->frameCount()) : 0; }
-bool inPhysicsStep() { return w() && w()->inPhysicsStep(); }
+int frameCount() { return static_cast<int>(now().frame); }
+bool inPhysicsStep() { return now().inPhysics; }
 
 }  // namespace plat::Time

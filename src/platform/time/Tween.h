@@ -3,12 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/math/Vec3.h"
-
 namespace plat {
 
-class SceneObject;
-class Transform;
+class Object;
 
 enum class Ease { Linear, OutExpo };
 
@@ -16,7 +13,7 @@ enum class Ease { Linear, OutExpo };
 float easeValue(Ease e, float t);
 
 struct TweenState {
-    std::weak_ptr<SceneObject> owner;
+    std::weak_ptr<Object> owner;
     float from = 0, to = 1, duration = 1, elapsed = 0;
     Ease ease = Ease::OutExpo;
     std::function<void(float)> onUpdate;
@@ -59,8 +56,8 @@ private:
 };
 
 // Default duration 1 s and exponential ease-out, as the game's bars expect.
-TweenHandle tweenValue(SceneObject& owner, float from, float to, float seconds = 1.f);
-// From the current local scale, captured now.
-TweenHandle tweenScale(Transform& target, Vec3 to, float seconds = 1.f);
+// `owner` is usually a scene object; its destruction ends the tween.
+// (tweenScale, which needs a Transform, is in world/ScaleTween.h.)
+TweenHandle tweenValue(Object& owner, float from, float to, float seconds = 1.f);
 
 }  // namespace plat

@@ -1,6 +1,5 @@
 #include "platform/world/Behaviour.h"
 
-#include "platform/core/Reflection.h"
 #include "platform/time/RoutineTask.h"
 #include "platform/world/World.h"
 
@@ -18,10 +17,10 @@ bool Behaviour::isActiveAndEnabled() const {
 
 RoutineId Behaviour::startRoutine(Routine<> r, std::string_view name) {
     if (destroyed_ || !owner_) throw MissingReference("missing reference: startRoutine on a destroyed component");
-    return World::current().startRoutine(*this, std::move(r), name);
+    return World::current().scheduler_.start(*this, std::move(r), name);
 }
 
-void Behaviour::stopAllRoutines() { World::current().stopRoutines(*this); }
+void Behaviour::stopAllRoutines() { World::current().scheduler_.stop(*this); }
 
 int Behaviour::runningRoutines() const {
     int n = 0;
@@ -30,22 +29,8 @@ int Behaviour::runningRoutines() const {
     return n;
 }
 
-void Behaviour::callLater(std::string_view opName, float seconds) {
-    const TypeInfo* type = Reflection::typeOf(*this);
-    if (!type) throw Fault("callLater: " + typeName() + " is not a registered type");
-    const OpInfo* op = type->op(opName);
-    if (!op || !op->argKind.empty())
-        throw Fault("callLater: " + type->name + " has no operation \"" + std::string(opName) + "\" without arguments");
-    scheduleCall(
-        [this, type, op] {
-            std::string e = Reflection::call(*type, this, *op, nullptr, worldContext(World::current()));
-            if (!e.empty()) throw Fault(e);
-        },
-        seconds, opName);
-}
-
 void Behaviour::scheduleCall(std::function<void()> fn, float seconds, std::string_view name) {
-    World::current().scheduleCall(*this, std::move(fn), seconds, name);
+    World::current().scheduler_.callLater(*this, std::move(fn), seconds, name);
 }
 
 }  // namespace plat

@@ -41,13 +41,11 @@ public:
         if (!self) throw Fault("callLater: operation does not belong to " + typeName());
         scheduleCall([self, op] { (self->*op)(); }, seconds, name);
     }
-    // Calls the reflected operation `opName` (no argument) of this component after
-    // `seconds`; an operation the type does not register is a Fault at once.
-    void callLater(std::string_view opName, float seconds);
     void scheduleCall(std::function<void()> fn, float seconds, std::string_view name);
 
 protected:
     friend class World;
+    friend class Scheduler;
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onDisable() {}

@@ -12,9 +12,11 @@
 #include "platform/math/Vec3.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Timeline.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/Scene.h"
 #include "platform/world/SceneObject.h"
+#include "platform/world/Scheduler.h"
 #include "platform/world/Subsystem.h"
 
 namespace plat {
@@ -25,17 +27,17 @@ struct WorldOptions {
     std::uint64_t seed = 1;
 };
 
-struct TweenState;
-
 // The running game: scenes, objects, the frame loop, routines, delayed calls,
-// tweens and the injected services. One per process at a time.
+// tweens (kept by its Scheduler) and the injected services. One per process
+// at a time; while it lives and while it runs a frame it is the current world,
+// the current Timeline and the owner of the current Services.
 //
 // Frame order: apply a requested scene load; advance the clock; sample input;
 // pending onStart; physics steps (onStart, onFixedUpdate, simulate, triggers,
 // routines waiting a step, deferred destroys); UI events; onUpdate; delayed
 // calls, routines, tweens, async work; animation; onLateUpdate; present;
 // end-of-frame routines, destroys, settings commit.
-class World {
+class World final : public Timeline {
 public:
     World(Services services, std::unique_ptr<Clock> clock, WorldOptions options = {});
     ~World();
@@ -46,7 +48,7 @@ public:
     static World* currentOrNull() noexcept;
 
     void frame();
-    std::uint64_t frameCount() const noexcept { return frameCount_; }
+    std::uint64_t frameCount() const noexcept { return time_.frame; }
 
     // --- objects ---
     // Into the scene being built, else under `parent`, else into the active scene.
@@ -87,14 +89,15 @@ public:
     bool loadPending() const noexcept { return !loadQueue_.empty(); }
 
     // --- time ---
-    float delta() const noexcept { return delta_; }
-    float fixedDelta() const noexcept { return static_cast<float>(options_.physicsStep); }
-    float unscaledDelta() const noexcept { return unscaledDelta_; }
-    double simTime() const noexcept { return simTime_; }
-    double realTime() const noexcept { return realTime_; }
-    float timeScale() const noexcept { return timeScale_; }
-    void setTimeScale(float s) noexcept { timeScale_ = s < 0 ? 0 : s; }
-    bool inPhysicsStep() const noexcept { return inPhysics_; }
+    float delta() const noexcept { return time_.delta; }
+    float fixedDelta() const noexcept { return time_.fixedDelta; }
+    float unscaledDelta() const noexcept { return time_.unscaledDelta; }
+    double simTime() const noexcept { return time_.simTime; }
+    double realTime() const noexcept { return time_.realTime; }
+    float timeScale() const noexcept { return time_.timeScale; }
+    void setTimeScale(float s) noexcept override { time_.timeScale = s < 0 ? 0 : s; }
+    bool inPhysicsStep() const noexcept { return time_.inPhysics; }
+    const FrameTimes& times() const noexcept override { return time_; }
     Clock& clock() noexcept { return *clock_; }
     const WorldOptions& options() const noexcept { return options_; }
 
@@ -125,23 +128,26 @@ public:
     void callTriggerExit(Behaviour& b, Collider& other);
     void callAnimatorIK(Behaviour& b, int layer);
 
-    // --- tweens (see time/Tween.h) ---
-    void addTween(std::shared_ptr<TweenState> t);
-    int runningTweens() const noexcept { return static_cast<int>(tweens_.size()); }
-    int runningRoutines() const noexcept;
+    // --- routines and tweens (time/Routine.h, time/Tween.h) ---
+    int runningTweens() const noexcept { return scheduler_.runningTweens(); }
+    int runningRoutines() const noexcept { return scheduler_.runningRoutines(); }
 
-    // internal, used by the world's own types
+private:
+    // The world's own types reach its internals; nothing else does.
+    friend class SceneObject;
+    friend class Behaviour;
+    friend class Transform;
+
+    static void makeCurrent(World* w) noexcept;
     void registerComponent(Component& c);
     void objectActivationChanged(SceneObject& o, bool nowActive);
     void behaviourEnabledChanged(Behaviour& b);
     void sceneOf(SceneObject& o, Scene* s);
-    RoutineId startRoutine(Behaviour& owner, Routine<> r, std::string_view name);
-    void stopRoutines(Behaviour& owner);
-    void scheduleCall(Behaviour& owner, std::function<void()> fn, float seconds, std::string_view name);
-    void parkRoutine(RoutineTask* task, std::coroutine_handle<> h, WaitKind kind, double seconds,
-                     std::function<bool()> ready);
+    // Timeline: what routine waits and tweens reach.
+    void parkRoutine(RoutineTask& task, std::coroutine_handle<> h, WaitKind kind, double seconds,
+                     std::function<bool()> ready) override;
+    void addTween(std::shared_ptr<TweenState> t) override;
 
-private:
     // Index-based: a subsystem may be added while another one's hook runs.
     template <class F>
     void eachSubsystem(F&& f) {
@@ -150,12 +156,10 @@ private:
     void applyLoads();
     bool buildAndCommit(const std::string& name, bool beside);
     void unloadNonPersistent();
+    void dropRefused(Scene& s);
     void activateNew(SceneObject& o);
     void runStarts();
     void physicsPhase();
-    void runDelayedCalls();
-    void runRoutines(WaitKind kind);
-    void runTweens();
     void runAsync();
     void processDestroys();
     void processTimedDestroys();
@@ -163,7 +167,6 @@ private:
     void destroyObjectTree(SceneObject& o);
     void destroyComponent(Component& c, bool detach);
     void compact();
-    void resume(const std::shared_ptr<RoutineTask>& t);
     void createComponent(Component& c);
     void enableComponent(Behaviour& b);
     void disableComponent(Behaviour& b);
@@ -196,23 +199,12 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
 
-    std::vector<std::shared_ptr<RoutineTask>> tasks_;
-    struct DelayedCall {
-        std::weak_ptr<Object> owner;
-        std::function<void()> fn;
-        double due;
-        std::string name;
-    };
-    std::vector<DelayedCall> calls_;
-    std::vector<std::shared_ptr<TweenState>> tweens_;
+    FrameTimes time_;
+    float frameDelta_ = 0;  // this frame's scaled seconds (delta() is the step inside physics)
+    double accumulator_ = 0;
+    Scheduler scheduler_{time_};
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
-
-    std::uint64_t frameCount_ = 0;
-    float delta_ = 0, unscaledDelta_ = 0, frameDelta_ = 0;
-    double simTime_ = 0, realTime_ = 0, accumulator_ = 0;
-    float timeScale_ = 1;
-    bool inPhysics_ = false;
     bool inFrame_ = false;
     World* previous_ = nullptr;
 };

@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "app/window/WindowApp.h"
-#include "platform/data/ScriptRunner.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/testing/Harness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

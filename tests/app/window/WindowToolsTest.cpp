@@ -9,10 +9,10 @@
 #include "app/window/WindowSubsystem.h"
 #include <SDL.h>
 
-#include "platform/data/ScriptRunner.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/ClipPlayer.h"
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/testing/Harness.h"
 #include "platform/time/Time.h"
 

@@ -6,6 +6,7 @@
 #include "platform/testing/Harness.h"
 #include "platform/time/Time.h"
 #include "platform/time/Tween.h"
+#include "platform/world/ScaleTween.h"
 
 using namespace plat;
 using plat::testing::Harness;

@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Reflection.h"
 #include "platform/core/Result.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 
@@ -12,6 +14,11 @@ namespace plat {
 // command per line; '#' outside a quoted string starts a comment. Values are
 // numbers, true/false or double-quoted strings ("a \"b\"" with \" and \\);
 // a bare word is a string.
+//
+// `include FILE` reads FILE (relative to the folder of the script that names
+// it) and its commands stand in place of the line, keeping their own file and
+// line for messages. Includes nest up to kMaxIncludeDepth deep; a cycle or a
+// file that cannot be read makes the script bad.
 struct PlayToken {
     std::string text;
     bool quoted = false;
@@ -33,7 +40,10 @@ struct PlayCommand {
         Start, Load, Wait, Frames, Click, Press, Release, Slider, Drag, Axis, Key,
         Call, Set, PrefSet, AdsNext, Expect, Until, Screenshot
     };
+    static constexpr int kVerbCount = static_cast<int>(Verb::Screenshot) + 1;
+
     Verb verb = Verb::Start;
+    std::string file;                 // the script the line is in (the main one or an included one)
     int line = 0;
     std::string source;               // the line without its comment
     std::vector<PlayToken> args;      // after the verb (after "pref set" / "ads next" / "key")
@@ -42,11 +52,20 @@ struct PlayCommand {
     PlayExpr expr;                    // Expect / Until
 };
 
+// Where a script's text came from, so includes can be found and messages name the file.
+struct PlaySource {
+    std::string file = "script";  // names the script in messages; its folder anchors includes
+    // Reads an included file by path; nullopt when it cannot be read. Unset: from disk.
+    std::function<std::optional<std::string>(const std::string& path)> read;
+};
+
 struct PlayScript {
+    static constexpr int kMaxIncludeDepth = 8;
+
     std::vector<PlayCommand> commands;
 
-    // The first problem as "LINE: what is wrong" (the runner adds the file name).
-    static Result<PlayScript> parse(std::string_view text);
+    // The first problem as "FILE:LINE: what is wrong".
+    static Result<PlayScript> parse(std::string_view text, const PlaySource& source = {});
     // Splits one line into tokens; false with `error` on an unterminated string.
     static bool tokenize(std::string_view line, std::vector<PlayToken>& out, std::string& error);
     static Result<PlayExpr> parseExpr(const std::vector<PlayToken>& tokens, std::size_t from, std::size_t to);

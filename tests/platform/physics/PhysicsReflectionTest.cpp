@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AssetFixture.h"
+#include "../data/AssetFixture.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/packages/VehicleController.h"
@@ -33,7 +33,7 @@ constexpr const char* kDriveScene = R"({
         { "name": "RR", "position": [0.9, 0, -1.4], "components": [ { "type": "WheelCollider", "radius": 0.4 } ] } ] } ]
 })";
 
-struct PhysicsTypesTest : AssetFixture {
+struct PhysicsReflectionTest : AssetFixture {
     int bad = 0;
     VehicleController* loadCar() {
         write("scenes/Drive.json", kDriveScene);
@@ -55,7 +55,7 @@ struct PhysicsTypesTest : AssetFixture {
     }
 };
 
-TEST_F(PhysicsTypesTest, VehicleFromASceneFileDrivesOnTheVerticalAxisAndStopsUnderThePressureBrake) {
+TEST_F(PhysicsReflectionTest, VehicleFromASceneFileDrivesOnTheVerticalAxisAndStopsUnderThePressureBrake) {
     VehicleController* car = loadCar();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(VehicleController::activePlayer(), car);
@@ -89,7 +89,7 @@ TEST_F(PhysicsTypesTest, VehicleFromASceneFileDrivesOnTheVerticalAxisAndStopsUnd
     for (auto* w : car->wheels()) EXPECT_EQ(w->motorTorque, 0.f);
 }
 
-TEST_F(PhysicsTypesTest, FieldsReachTheComponents) {
+TEST_F(PhysicsReflectionTest, FieldsReachTheComponents) {
     write("scenes/Parts.json", R"({"format": 1, "objects": [
       { "name": "Body", "components": [
           { "type": "RigidBody", "kinematic": true, "gravity": false, "constraints": ["FreezeRotationX", "FreezePositionY"] },
@@ -118,7 +118,7 @@ TEST_F(PhysicsTypesTest, FieldsReachTheComponents) {
     EXPECT_FLOAT_EQ(land.get<Terrain>()->data->size().y, 20.f);
 }
 
-TEST_F(PhysicsTypesTest, BadValuesAreRefusedWithTheirPlace) {
+TEST_F(PhysicsReflectionTest, BadValuesAreRefusedWithTheirPlace) {
     struct Case {
         const char* components;
         const char* message;

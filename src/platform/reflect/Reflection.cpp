@@ -1,4 +1,4 @@
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 #include <cxxabi.h>
 
@@ -324,6 +324,21 @@ Status writeField(Object& instance, std::string_view name, const Json& value, co
     std::string e = f->write(f->isStatic ? nullptr : t->cast(&instance), value, ctx);
     if (!e.empty()) return failure(t->name + "." + f->name + e);
     return success();
+}
+
+void callLater(Behaviour& b, std::string_view opName, float seconds) {
+    const TypeInfo* type = typeOf(b);
+    if (!type) throw Fault("callLater: " + b.typeName() + " is not a registered type");
+    const OpInfo* op = type->op(opName);
+    if (!op || !op->argKind.empty())
+        throw Fault("callLater: " + type->name + " has no operation \"" + std::string(opName) + "\" without arguments");
+    Behaviour* self = &b;
+    b.scheduleCall(
+        [self, type, op] {
+            std::string e = call(*type, self, *op, nullptr, worldContext(World::current()));
+            if (!e.empty()) throw Fault(e);
+        },
+        seconds, opName);
 }
 }  // namespace Reflection
 

@@ -1,9 +1,9 @@
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Binding.h"
 #include "platform/core/Log.h"
+#include "platform/reflect/Binding.h"
 #include "platform/testing/Harness.h"
 
 namespace {
@@ -203,13 +203,13 @@ TEST_F(ReflectionTest, StaticKeepStaysReadableAfterItsTargetIsGone) {
 }
 
 TEST_F(ReflectionTest, DelayedCallByName) {
-    probe.callLater("Clear", 0.5f);
+    Reflection::callLater(probe, "Clear", 0.5f);
     h.runFor(0.25);
     EXPECT_EQ(probe.log, "");
     h.runFor(0.25);
     EXPECT_EQ(probe.log, "Clear;");
-    EXPECT_THROW(probe.callLater("Nope", 1.f), Fault);
-    EXPECT_THROW(probe.callLater("Add", 1.f), Fault);  // needs an argument
+    EXPECT_THROW(Reflection::callLater(probe, "Nope", 1.f), Fault);
+    EXPECT_THROW(Reflection::callLater(probe, "Add", 1.f), Fault);  // needs an argument
 }
 
 TEST_F(ReflectionTest, BindingsAreCheckedWhenWrittenAndCallInOrder) {

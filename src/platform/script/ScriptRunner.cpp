@@ -1,10 +1,10 @@
-#include "platform/data/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 #include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
-#include "platform/data/ScriptDriver.h"
+#include "platform/script/ScriptDriver.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/world/World.h"
 
@@ -93,9 +93,9 @@ ScriptRunner::ScriptRunner(World& world, std::shared_ptr<Assets> assets, std::os
 }
 
 int ScriptRunner::runText(std::string_view text) {
-    auto script = PlayScript::parse(text);
+    auto script = PlayScript::parse(text, PlaySource{options_.file, {}});
     if (!script) {
-        out_ << options_.file << ":" << script.error() << "\n" << passed_ << " passed, " << failed_ << " failed\n";
+        out_ << script.error() << "\n" << passed_ << " passed, " << failed_ << " failed\n";
         return 2;
     }
     return run(script.value());
@@ -112,7 +112,7 @@ int ScriptRunner::run(const PlayScript& script) {
             problem = e.what();
         }
         if (!problem.empty()) {
-            out_ << options_.file << ":" << c.line << ": " << c.source << ": " << problem << "\n";
+            out_ << where(c) << c.source << ": " << problem << "\n";
             out_ << passed_ << " passed, " << failed_ << " failed\n";
             return 2;
         }
@@ -290,6 +290,35 @@ SceneObject& ScriptRunner::address(std::string_view addr) {
 
 // --- expressions ---
 
+namespace {
+// A widget's reflected field, when the driver hooks cannot read it (no UI layer hooked).
+std::optional<Json> widgetField(SceneObject& o, const char* type, const char* field) {
+    const TypeInfo* ti = Reflection::find(type);
+    Component* c = ti ? detail::findComponent(o, type, nullptr) : nullptr;
+    const FieldInfo* f = c ? ti->field(field) : nullptr;
+    if (!f) return std::nullopt;
+    return f->read(ti->cast(c));
+}
+}  // namespace
+
+std::string ScriptRunner::readText(SceneObject& o) {
+    std::optional<std::string> t;
+    if (auto& h = ScriptDriver::hooks().text) t = h(o);
+    if (!t)
+        if (auto j = widgetField(o, "Text", "text")) t = j->get<std::string>();
+    if (!t) bad(o.path() + " has no Text");
+    return *t;
+}
+
+float ScriptRunner::readFill(SceneObject& o) {
+    std::optional<float> v;
+    if (auto& h = ScriptDriver::hooks().fill) v = h(o);
+    if (!v)
+        if (auto j = widgetField(o, "Image", "fill")) v = j->get<float>();
+    if (!v) bad(o.path() + " has no Image");
+    return *v;
+}
+
 ScriptRunner::Eval ScriptRunner::evaluate(const PlayExpr& e) {
     using K = PlayExpr::Kind;
     Eval r;
@@ -309,30 +338,12 @@ ScriptRunner::Eval ScriptRunner::evaluate(const PlayExpr& e) {
         case K::Field:
             cmp(readReflected(e.subject));
             break;
-        case K::Text: {
-            SceneObject& o = address(e.subject);
-            std::optional<std::string> t;
-            if (auto& h = ScriptDriver::hooks().text) t = h(o);
-            if (!t)
-                if (const TypeInfo* ti = Reflection::find("Text"))
-                    if (Component* c = detail::findComponent(o, "Text", nullptr))
-                        if (auto* f = ti->field("text")) t = f->read(ti->cast(c)).get<std::string>();
-            if (!t) bad(o.path() + " has no Text");
-            cmp(Json(*t));
+        case K::Text:
+            cmp(Json(readText(address(e.subject))));
             break;
-        }
-        case K::Fill: {
-            SceneObject& o = address(e.subject);
-            std::optional<float> v;
-            if (auto& h = ScriptDriver::hooks().fill) v = h(o);
-            if (!v)
-                if (const TypeInfo* ti = Reflection::find("Image"))
-                    if (Component* c = detail::findComponent(o, "Image", nullptr))
-                        if (auto* f = ti->field("fill")) v = f->read(ti->cast(c)).get<float>();
-            if (!v) bad(o.path() + " has no Image");
-            cmp(Json(static_cast<double>(*v)));
+        case K::Fill:
+            cmp(Json(static_cast<double>(readFill(address(e.subject)))));
             break;
-        }
         case K::Active:
         case K::NotActive: {
             SceneObject& o = address(e.subject);
@@ -355,128 +366,133 @@ ScriptRunner::Eval ScriptRunner::evaluate(const PlayExpr& e) {
     return r;
 }
 
-// --- commands ---
+// --- commands: one handler per verb ---
+
+std::string ScriptRunner::where(const PlayCommand& c) const { return c.file + ":" + std::to_string(c.line) + ": "; }
+
+void ScriptRunner::failStep(const PlayCommand& c, const std::string& why) {
+    if (why.empty()) return;
+    ++failed_;
+    out_ << where(c) << c.source << ": " << why << "\n";
+}
+
+template <class Hook>
+const Hook& ScriptRunner::need(const PlayCommand& c, const Hook& hook, const char* layer) const {
+    if (!hook) bad(c.source.substr(0, c.source.find(' ')) + " needs the " + layer + " (not built in)");
+    return hook;
+}
+
+void ScriptRunner::runStart(const PlayCommand&) { loadScene(options_.startScene); }
+void ScriptRunner::runLoad(const PlayCommand& c) { loadScene(c.args[0].text); }
+void ScriptRunner::runWait(const PlayCommand& c) { step(framesFor(c.number)); }
+void ScriptRunner::runFrames(const PlayCommand& c) { step(static_cast<int>(c.number)); }
+
+// click, press, release
+void ScriptRunner::runControl(const PlayCommand& c) {
+    auto& hooks = ScriptDriver::hooks();
+    using V = PlayCommand::Verb;
+    const auto& hook = c.verb == V::Click ? hooks.click : c.verb == V::Press ? hooks.press : hooks.release;
+    need(c, hook, "UI model");
+    failStep(c, hook(address(c.args[0].text)));
+}
+
+void ScriptRunner::runSlider(const PlayCommand& c) {
+    const auto& hook = need(c, ScriptDriver::hooks().slider, "UI model");
+    failStep(c, hook(address(c.args[0].text), static_cast<float>(c.number)));
+}
+
+// Begin, one move per frame with that frame's share, end.
+void ScriptRunner::runDrag(const PlayCommand& c) {
+    const auto& drag = need(c, ScriptDriver::hooks().drag, "UI model");
+    SceneObject& o = address(c.args[0].text);
+    float dx = static_cast<float>(c.args[1].value().get<double>());
+    float dy = static_cast<float>(c.args[2].value().get<double>());
+    int n = static_cast<int>(c.args[3].value().get<double>());
+    std::string why = drag(o, ScriptDriver::DragPhase::Begin, {});
+    for (int i = 0; i < n && why.empty(); ++i) {
+        why = drag(o, ScriptDriver::DragPhase::Move, Vec2(dx / static_cast<float>(n), dy / static_cast<float>(n)));
+        step(1);
+    }
+    if (why.empty()) why = drag(o, ScriptDriver::DragPhase::End, {});
+    failStep(c, why);
+}
+
+void ScriptRunner::runAxis(const PlayCommand& c) {
+    const auto& hook = need(c, ScriptDriver::hooks().axis, "input model");
+    failStep(c, hook(c.args[0].text, static_cast<float>(c.number)));
+}
+
+void ScriptRunner::runKey(const PlayCommand& c) {
+    const auto& hook = need(c, ScriptDriver::hooks().key, "input model");
+    using A = ScriptDriver::KeyAction;
+    auto action = c.keyAction == "down" ? A::Down : c.keyAction == "up" ? A::Up : A::Tap;
+    failStep(c, hook(c.args[0].text, action));
+}
+
+void ScriptRunner::runCall(const PlayCommand& c) {
+    callReflected(c.args[0].text, c.args.size() > 1 ? &c.args[1] : nullptr);
+}
+void ScriptRunner::runSet(const PlayCommand& c) { writeReflected(c.args[0].text, c.args[1].value()); }
+
+void ScriptRunner::runPrefSet(const PlayCommand& c) {
+    auto* store = world_.services().settings.get();
+    if (!store) bad("no settings store");
+    if (c.keyAction == "int")
+        store->setInt(c.args[0].text, static_cast<int>(c.number));
+    else
+        store->setFloat(c.args[0].text, static_cast<float>(c.number));
+}
+
+void ScriptRunner::runAdsNext(const PlayCommand& c) {
+    const auto& hook = need(c, ScriptDriver::hooks().adsNext, "ad layer");
+    failStep(c, hook(c.args[0].text));
+}
+
+void ScriptRunner::runExpect(const PlayCommand& c) {
+    Eval r = evaluate(c.expr);
+    if (r.holds) {
+        ++passed_;
+        return;
+    }
+    ++failed_;
+    out_ << where(c) << "expect " << c.expr.source << ": actual " << r.actual << "\n";
+}
+
+void ScriptRunner::runUntil(const PlayCommand& c) {
+    int limit = framesFor(c.number);
+    Eval r = evaluate(c.expr);
+    for (int i = 0; i < limit && !r.holds; ++i) {
+        step(1);
+        r = evaluate(c.expr);
+    }
+    if (r.holds) {
+        ++passed_;
+        return;
+    }
+    ++failed_;
+    out_ << where(c) << "until " << c.expr.source << ": actual " << r.actual << " after "
+         << formatNumber(c.number, true) << " s\n";
+}
+
+void ScriptRunner::runScreenshot(const PlayCommand& c) {
+    if (screenshot_)
+        failStep(c, screenshot_(c.args[0].text));
+    else
+        out_ << where(c) << "screenshot " << c.args[0].text << " skipped (headless)\n";
+}
 
 void ScriptRunner::execute(const PlayCommand& c) {
-    using V = PlayCommand::Verb;
-    auto& hooks = ScriptDriver::hooks();
-    auto where = [&] { return options_.file + ":" + std::to_string(c.line) + ": "; };
-    auto failStep = [&](const std::string& why) {
-        ++failed_;
-        out_ << where() << c.source << ": " << why << "\n";
+    using Handler = void (ScriptRunner::*)(const PlayCommand&);
+    // In the order of PlayCommand::Verb.
+    static constexpr Handler kHandlers[] = {
+        &ScriptRunner::runStart,  &ScriptRunner::runLoad,    &ScriptRunner::runWait,   &ScriptRunner::runFrames,
+        &ScriptRunner::runControl, &ScriptRunner::runControl, &ScriptRunner::runControl, &ScriptRunner::runSlider,
+        &ScriptRunner::runDrag,   &ScriptRunner::runAxis,    &ScriptRunner::runKey,    &ScriptRunner::runCall,
+        &ScriptRunner::runSet,    &ScriptRunner::runPrefSet, &ScriptRunner::runAdsNext, &ScriptRunner::runExpect,
+        &ScriptRunner::runUntil,  &ScriptRunner::runScreenshot,
     };
-    auto need = [&](const auto& hook, const char* layer) {
-        if (!hook) bad(c.source.substr(0, c.source.find(' ')) + " needs the " + layer + " (not built in)");
-    };
-    auto hookResult = [&](const std::string& why) {
-        if (!why.empty()) failStep(why);
-    };
-    switch (c.verb) {
-        case V::Start:
-            loadScene(options_.startScene);
-            break;
-        case V::Load:
-            loadScene(c.args[0].text);
-            break;
-        case V::Wait:
-            step(framesFor(c.number));
-            break;
-        case V::Frames:
-            step(static_cast<int>(c.number));
-            break;
-        case V::Click:
-        case V::Press:
-        case V::Release: {
-            const auto& hook = c.verb == V::Click ? hooks.click : c.verb == V::Press ? hooks.press : hooks.release;
-            need(hook, "UI model");
-            SceneObject& o = address(c.args[0].text);
-            hookResult(hook(o));
-            break;
-        }
-        case V::Slider: {
-            need(hooks.slider, "UI model");
-            hookResult(hooks.slider(address(c.args[0].text), static_cast<float>(c.number)));
-            break;
-        }
-        case V::Drag: {
-            need(hooks.drag, "UI model");
-            SceneObject& o = address(c.args[0].text);
-            float dx = static_cast<float>(c.args[1].value().get<double>());
-            float dy = static_cast<float>(c.args[2].value().get<double>());
-            int n = static_cast<int>(c.args[3].value().get<double>());
-            std::string why = hooks.drag(o, ScriptDriver::DragPhase::Begin, {});
-            for (int i = 0; i < n && why.empty(); ++i) {
-                why = hooks.drag(o, ScriptDriver::DragPhase::Move, Vec2(dx / static_cast<float>(n), dy / static_cast<float>(n)));
-                step(1);
-            }
-            if (why.empty()) why = hooks.drag(o, ScriptDriver::DragPhase::End, {});
-            hookResult(why);
-            break;
-        }
-        case V::Axis:
-            need(hooks.axis, "input model");
-            hookResult(hooks.axis(c.args[0].text, static_cast<float>(c.number)));
-            break;
-        case V::Key: {
-            need(hooks.key, "input model");
-            auto action = c.keyAction == "down" ? ScriptDriver::KeyAction::Down
-                          : c.keyAction == "up" ? ScriptDriver::KeyAction::Up
-                                                : ScriptDriver::KeyAction::Tap;
-            hookResult(hooks.key(c.args[0].text, action));
-            break;
-        }
-        case V::Call:
-            callReflected(c.args[0].text, c.args.size() > 1 ? &c.args[1] : nullptr);
-            break;
-        case V::Set:
-            writeReflected(c.args[0].text, c.args[1].value());
-            break;
-        case V::PrefSet: {
-            auto* store = world_.services().settings.get();
-            if (!store) bad("no settings store");
-            if (c.keyAction == "int")
-                store->setInt(c.args[0].text, static_cast<int>(c.number));
-            else
-                store->setFloat(c.args[0].text, static_cast<float>(c.number));
-            break;
-        }
-        case V::AdsNext:
-            need(hooks.adsNext, "ad layer");
-            hookResult(hooks.adsNext(c.args[0].text));
-            break;
-        case V::Expect: {
-            Eval r = evaluate(c.expr);
-            if (r.holds) {
-                ++passed_;
-            } else {
-                ++failed_;
-                out_ << where() << "expect " << c.expr.source << ": actual " << r.actual << "\n";
-            }
-            break;
-        }
-        case V::Until: {
-            int limit = framesFor(c.number);
-            Eval r = evaluate(c.expr);
-            for (int i = 0; i < limit && !r.holds; ++i) {
-                step(1);
-                r = evaluate(c.expr);
-            }
-            if (r.holds) {
-                ++passed_;
-            } else {
-                ++failed_;
-                out_ << where() << "until " << c.expr.source << ": actual " << r.actual << " after "
-                     << formatNumber(c.number, true) << " s\n";
-            }
-            break;
-        }
-        case V::Screenshot:
-            if (screenshot_)
-                hookResult(screenshot_(c.args[0].text));
-            else
-                out_ << where() << "screenshot " << c.args[0].text << " skipped (headless)\n";
-            break;
-    }
+    static_assert(std::size(kHandlers) == PlayCommand::kVerbCount, "one handler per verb, in Verb order");
+    (this->*kHandlers[static_cast<int>(c.verb)])(c);
 }
 
 }  // namespace plat

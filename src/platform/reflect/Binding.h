@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 

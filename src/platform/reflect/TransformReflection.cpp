@@ -1,7 +1,7 @@
 // Transform in reflection, so scene controls can show and hide any object:
 //   "onClick": [ { "target": "@UI/StorePanel:Transform", "op": "setActive", "arg": true } ]
 // It is not a component scene files can add: every object already has one.
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/Binding.h"
+#include "platform/reflect/Binding.h"
 
 #include "platform/world/World.h"
 

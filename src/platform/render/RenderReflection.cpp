@@ -1,5 +1,5 @@
 // Reflection of the render-side components for scene files.
-#include "platform/core/Reflection.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"

@@ -1,10 +1,10 @@
-#include "platform/data/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 #include <sstream>
 
-#include "AssetFixture.h"
+#include "../data/AssetFixture.h"
 #include "platform/core/Log.h"
-#include "platform/data/ScriptDriver.h"
+#include "platform/script/ScriptDriver.h"
 
 namespace {
 using namespace plat;
@@ -138,6 +138,21 @@ TEST_F(ScriptRunnerTest, UiCommandsGoThroughTheDriverHooks) {
     EXPECT_EQ(run("start\nclick Panel/Red\nclick Panel/Green\ndrag Panel 10 0 2\n"), 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"click Red", "Panel edge", "Panel move 5", "Panel move 5", "Panel edge"}));
     EXPECT_EQ(out.str(), "t.play:3: click Panel/Green: inactive\n0 passed, 1 failed\n");
+}
+
+TEST_F(ScriptRunnerTest, IncludedFilesComeFromTheScriptsFolderAndReportTheirOwnLines) {
+    write("scripts/shared/dial.inc", "start\nexpect scene Dial\n\nexpect Gauge.marks[0] == 3\n");
+    std::string main = (root / "scripts/levels/one.play").string();
+    std::string shared = (root / "scripts/shared/dial.inc").lexically_normal().generic_string();
+    ScriptRunner r(h.world(), assets, out, {main, "Dial"});
+    EXPECT_EQ(r.runText("include ../shared/dial.inc\nexpect active Panel/Red\n"), 1);
+    EXPECT_EQ(out.str(), shared + ":4: expect Gauge.marks[0] == 3: actual 2\n2 passed, 1 failed\n");
+
+    out.str("");
+    ScriptRunner missing(h.world(), assets, out, {main, "Dial"});
+    EXPECT_EQ(missing.runText("start\ninclude ../shared/none.inc\n"), 2);
+    std::string gone = (root / "scripts/shared/none.inc").lexically_normal().generic_string();
+    EXPECT_EQ(out.str(), main + ":2: cannot read included file " + gone + "\n0 passed, 0 failed\n");
 }
 
 }  // namespace

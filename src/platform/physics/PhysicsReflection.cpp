@@ -1,48 +1,25 @@
-// Reflection of the physics and terrain components for scene files:
+// Reflection of the physics components for scene files:
 //
 //   { "type": "RigidBody", "mass": 800, "constraints": ["FreezeRotationX", "FreezeRotationZ"] }
 //   { "type": "BoxCollider", "size": [2, 0.6, 4], "isTrigger": true }
-//   { "type": "Terrain", "size": [100, 20, 100], "resolution": 129 }, { "type": "TerrainCollider" }
-#include <memory>
 #include <string>
 
-#include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ColliderReflection.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
-#include "platform/terrain/Terrain.h"
-#include "platform/terrain/TerrainCollider.h"
-#include "platform/world/SceneObject.h"
-#include "platform/world/Transform.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 namespace {
-
-// A field behind two lambdas: get(const T&) -> V, set(T&, V) -> "" or an error.
-template <class V, class T, class Get, class Set>
-void computed(Schema<T>& s, std::string name, Get get, Set set) {
-    FieldInfo f;
-    f.name = std::move(name);
-    f.kind = Codec<V>::kind();
-    f.read = [get](const void* p) { return Codec<V>::read(get(*static_cast<const T*>(p))); };
-    f.write = [get, set](void* p, const Json& j, const ValueContext& c) -> std::string {
-        T& t = *static_cast<T*>(p);
-        V v = get(t);
-        if (auto e = Codec<V>::write(v, j, c); !e.empty()) return e;
-        return set(t, v);
-    };
-    s.info().fields.push_back(std::move(f));
-}
-
-// A flag behind a base class's getter and setter (enabled, isTrigger).
-template <class T>
-void flag(Schema<T>& s, std::string name, bool (T::*get)() const, void (T::*set)(bool)) {
-    s.property(std::move(name), get, set);
-}
+using detail::colliderBase;
+using detail::computed;
+using detail::flag;
+using detail::shapeField;
 
 const std::pair<const char*, std::uint32_t> kConstraintNames[] = {
     {"FreezePositionX", RigidBody::FreezePositionX}, {"FreezePositionY", RigidBody::FreezePositionY},
@@ -113,25 +90,6 @@ void describeRigidBody(Schema<RigidBody>& s) {
     s.op("WakeUp", &RigidBody::wakeUp);
 }
 
-// Shared by every collider: the trigger flag and enabled; a changed shape field rebuilds the collider.
-template <class C>
-void colliderBase(Schema<C>& s) {
-    flag<C>(s, "isTrigger", &C::isTrigger, &C::setTrigger);
-    flag<C>(s, "enabled", &C::enabled, &C::setEnabled);
-    s.op("Refresh", static_cast<void (C::*)()>(&C::refresh));
-}
-
-// A shape field whose change rebuilds the collider (scene loads, play scripts, the inspector).
-template <class C, class V>
-void shapeField(Schema<C>& s, std::string name, V C::*member) {
-    computed<V>(s, std::move(name), [member](const C& c) { return c.*member; },
-                [member](C& c, V v) {
-                    c.*member = std::move(v);
-                    c.refresh();
-                    return std::string();
-                });
-}
-
 void describeBox(Schema<BoxCollider>& s) {
     colliderBase(s);
     shapeField(s, "center", &BoxCollider::center);
@@ -188,70 +146,6 @@ void describeHinge(Schema<HingeJoint>& s) {
     s.op("connected", &HingeJoint::connected);
 }
 
-// --- terrain: the Terrain and the TerrainCollider on one object share one TerrainData ---
-
-constexpr int kMaxResolution = 4097;  // samples per side
-
-// The data a read shows (none yet: the defaults a first write would make).
-std::shared_ptr<const TerrainData> peekTerrainData(const SceneObject& o) {
-    auto* t = o.get<Terrain>();
-    auto* c = o.get<TerrainCollider>();
-    if (t && t->data) return t->data;
-    if (c && c->data()) return c->data();
-    static const auto defaults = std::make_shared<const TerrainData>(33, Vec3{100, 20, 100});
-    return defaults;
-}
-
-std::shared_ptr<TerrainData> sharedTerrainData(SceneObject& o) {
-    auto* t = o.get<Terrain>();
-    auto* c = o.get<TerrainCollider>();
-    std::shared_ptr<TerrainData> d = t && t->data ? t->data : (c ? c->data() : nullptr);
-    if (!d) d = std::make_shared<TerrainData>(33, Vec3{100, 20, 100});
-    if (t && t->data != d) t->data = d;
-    if (c && c->data() != d) c->setData(d);
-    return d;
-}
-
-// Replaces the shared data with a flat map of another resolution (heights are not resampled).
-void setSharedResolution(SceneObject& o, int resolution) {
-    Vec3 size = sharedTerrainData(o)->size();
-    auto d = std::make_shared<TerrainData>(resolution, size);
-    if (auto* t = o.get<Terrain>()) t->data = d;
-    if (auto* c = o.get<TerrainCollider>()) c->setData(d);
-}
-
-template <class C>
-void terrainFields(Schema<C>& s) {
-    computed<Vec3>(s, "size", [](const C& c) { return peekTerrainData(c.object())->size(); },
-                   [](C& c, Vec3 v) -> std::string {
-                       if (!(v.x > 0 && v.z > 0 && v.y >= 0)) return expected("a size [x > 0, y >= 0, z > 0]", Json::array({v.x, v.y, v.z}));
-                       sharedTerrainData(c.object())->setSize(v);
-                       if constexpr (std::is_same_v<C, TerrainCollider>) c.refresh();
-                       else if (auto* col = c.object().template get<TerrainCollider>()) col->refresh();
-                       return {};
-                   });
-    computed<int>(s, "resolution", [](const C& c) { return peekTerrainData(c.object())->resolution(); },
-                  [](C& c, int r) -> std::string {
-                      if (r < 2 || r > kMaxResolution) return expected("a resolution of 2 to 4097 samples", r);
-                      setSharedResolution(c.object(), r);
-                      return {};
-                  });
-}
-
-void describeTerrain(Schema<Terrain>& s) {
-    terrainFields(s);
-    // The base corner is the object's position.
-    computed<Vec3>(s, "position", [](const Terrain& t) { return t.position(); },
-                   [](Terrain& t, Vec3 p) {
-                       t.transform().setPosition(p);
-                       return std::string();
-                   });
-}
-void describeTerrainCollider(Schema<TerrainCollider>& s) {
-    colliderBase(s);
-    terrainFields(s);
-}
-
 const bool registered = [] {
     registerEnum<Interpolation>({{"None", Interpolation::None}, {"Interpolate", Interpolation::Interpolate}});
     Reflection::registerComponent<RigidBody>("RigidBody", &describeRigidBody);
@@ -261,8 +155,6 @@ const bool registered = [] {
     Reflection::registerComponent<MeshCollider>("MeshCollider", &describeMesh);
     Reflection::registerComponent<WheelCollider>("WheelCollider", &describeWheel);
     Reflection::registerComponent<HingeJoint>("HingeJoint", &describeHinge);
-    Reflection::registerComponent<Terrain>("Terrain", &describeTerrain);
-    Reflection::registerComponent<TerrainCollider>("TerrainCollider", &describeTerrainCollider);
     return true;
 }();
 

@@ -1,4 +1,4 @@
-#include "platform/data/ScriptDriver.h"
+#include "platform/script/ScriptDriver.h"
 
 namespace plat {
 

@@ -1,5 +1,4 @@
 // Reflection of the platform packages for scene files, bindings and play scripts.
-#include "platform/core/Reflection.h"
 #include "platform/packages/CameraShake.h"
 #include "platform/packages/FirstPersonWalker.h"
 #include "platform/packages/MeshColliderRefresher.h"
@@ -11,6 +10,7 @@
 #include "platform/packages/ThirdPersonCharacter.h"
 #include "platform/packages/VehicleCameraRig.h"
 #include "platform/packages/VehicleController.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/Transform.h"
 
 namespace plat {

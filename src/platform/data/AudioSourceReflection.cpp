@@ -1,7 +1,7 @@
 // Reflection of the engine's own components that scene files use.
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Reflection.h"
 #include "platform/data/Assets.h"
+#include "platform/reflect/Reflection.h"
 
 namespace plat {
 namespace {

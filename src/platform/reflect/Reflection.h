@@ -46,6 +46,7 @@ namespace plat {
 using Json = nlohmann::json;
 
 class Assets;
+class Behaviour;
 class World;
 template <class T>
 class Schema;
@@ -688,6 +689,9 @@ std::string call(const TypeInfo& type, Object* instance, const OpInfo& op, const
                  Json* result = nullptr);
 Result<Json> readField(Object& instance, std::string_view field);
 Status writeField(Object& instance, std::string_view field, const Json& value, const ValueContext& ctx);
+// Calls the reflected operation `opName` (no argument) of `b` after `seconds`;
+// an operation the type does not register is a Fault at once.
+void callLater(Behaviour& b, std::string_view opName, float seconds);
 }  // namespace Reflection
 
 }  // namespace plat

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Reflection.h"
-#include "platform/data/PlayScript.h"
+#include "platform/reflect/Reflection.h"
+#include "platform/script/PlayScript.h"
 
 namespace plat {
 
@@ -27,6 +27,7 @@ class SceneObject;
 //   ads next earned|skipped|failed|unavailable
 //   expect EXPR | until EXPR [timeout S]   (until: default 10 s)
 //   screenshot FILE                  saved by the window's hook; skipped (with a note) headless
+//   include FILE                     the lines of FILE (relative to this script's folder) in place
 // Addresses are object paths ("UI/HUD/Start") or reflected references
 // ("ChoicemodeSelection.buttons[2]"). Failed expectations print
 // "FILE:LINE: expect EXPR: actual VALUE"; the last line is "N passed, N failed".
@@ -58,7 +59,33 @@ private:
         std::string actual;
     };
     void execute(const PlayCommand& c);
+    void runStart(const PlayCommand& c);
+    void runLoad(const PlayCommand& c);
+    void runWait(const PlayCommand& c);
+    void runFrames(const PlayCommand& c);
+    void runControl(const PlayCommand& c);
+    void runSlider(const PlayCommand& c);
+    void runDrag(const PlayCommand& c);
+    void runAxis(const PlayCommand& c);
+    void runKey(const PlayCommand& c);
+    void runCall(const PlayCommand& c);
+    void runSet(const PlayCommand& c);
+    void runPrefSet(const PlayCommand& c);
+    void runAdsNext(const PlayCommand& c);
+    void runExpect(const PlayCommand& c);
+    void runUntil(const PlayCommand& c);
+    void runScreenshot(const PlayCommand& c);
+    // "FILE:LINE: " of the command.
+    std::string where(const PlayCommand& c) const;
+    // A failed step ("" is none): counted and printed with its line.
+    void failStep(const PlayCommand& c, const std::string& why);
+    // The driver hook, or the script is bad: the layer is not built in.
+    template <class Hook>
+    const Hook& need(const PlayCommand& c, const Hook& hook, const char* layer) const;
+
     Eval evaluate(const PlayExpr& e);
+    std::string readText(SceneObject& o);
+    float readFill(SceneObject& o);
     void loadScene(const std::string& name);
     void step(int frames);
     int framesFor(double seconds) const;
