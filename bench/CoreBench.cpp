@@ -25,8 +25,8 @@ void BM_BehaviourDispatch(benchmark::State& state) {
     for (int i = 0; i < count; ++i) h.spawn<Counter>("C");
     h.frames(2);
     for (auto _ : state) h.world().frame();
-    state.counters["ns_per_behaviour"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BehaviourDispatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -140,14 +140,16 @@ void BM_RaycastsPerSecond(benchmark::State& state) {
     }
     h.frames(1);
     std::vector<plat::Vec3> origins;
-    for (int i = 0; i < 1024; ++i) origins.push_back({plat::Random::range(0.f, 200.f), 30, plat::Random::range(0.f, 200.f)});
+    for (int i = 0; i < 1024; ++i)
+        origins.push_back({plat::Random::range(0.f, 200.f), 30, plat::Random::range(0.f, 200.f)});
     std::size_t i = 0, hits = 0;
     plat::RaycastHit hit;
     for (auto _ : state) {
         hits += plat::Physics::raycast(origins[i++ & 1023], plat::Vec3::down(), &hit, 100.f) ? 1 : 0;
     }
     benchmark::DoNotOptimize(hits);
-    state.counters["rays_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rays_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RaycastsPerSecond);
 

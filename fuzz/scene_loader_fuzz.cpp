@@ -1,10 +1,10 @@
 // Scene files from untrusted bytes: the loader must refuse or build, never crash.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
@@ -21,7 +21,8 @@ std::shared_ptr<plat::Assets> assets() {
             std::filesystem::create_directories((root / rel).parent_path());
             std::ofstream(root / rel) << text;
         };
-        put("config/layers.json", R"({"format": 1, "layers": [{"index": 0, "name": "Default"}, {"index": 5, "name": "UI"}]})");
+        put("config/layers.json",
+            R"({"format": 1, "layers": [{"index": 0, "name": "Default"}, {"index": 5, "name": "UI"}]})");
         put("audio/Beep.json", R"({"format": 1, "length": 0.5})");
         put("prefabs/box.json", R"({"format": 1, "name": "Box", "children": [{"name": "Lid"}],
             "components": [{"type": "AudioSource", "clip": "Beep"}]})");

@@ -12,17 +12,17 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     bool help = false;
-    std::string script;        // play script to run (headless, or in the window)
+    std::string script;             // play script to run (headless, or in the window)
     std::optional<double> fixedDt;  // seconds per frame; headless default 1/64
-    std::string dataDir;       // "" -> plat::Files::defaultDataDir()
-    bool freshData = false;    // wipe dataDir first
+    std::string dataDir;            // "" -> plat::Files::defaultDataDir()
+    bool freshData = false;         // wipe dataDir first
     std::uint64_t seed = 1;
-    std::string assets;        // "" -> $GB_ASSETS, else the source tree's assets/
+    std::string assets;                       // "" -> $GB_ASSETS, else the source tree's assets/
     std::vector<std::string> assetsOverlays;  // more folders that add files (test scenes); never shadow assets/
-    std::string scene;         // start here instead of app.json's startScene
-    std::optional<double> seconds;  // stop after this much clock time
-    std::string screenshot;    // window: with --seconds, save a PNG of the last frame and quit
-    std::string record;        // window: write the session's input here as a play script
+    std::string scene;                        // start here instead of app.json's startScene
+    std::optional<double> seconds;            // stop after this much clock time
+    std::string screenshot;                   // window: with --seconds, save a PNG of the last frame and quit
+    std::string record;                       // window: write the session's input here as a play script
 
     static plat::Result<AppOptions> parse(int argc, char** argv);
     static const char* usage();

@@ -12,11 +12,11 @@ namespace game {
 using namespace plat;
 
 namespace {
-constexpr float kSlomoScale = 0.4f;       // time scale of the slow-motion view
-constexpr float kSlomoRate = 5.f;         // chase distance change, units per second of simulation time
-constexpr float kSlomoOut = 1.f;          // seconds of simulation time pulling out
-constexpr float kSlomoBack = 0.3f;        // seconds of simulation time straightened before the scale returns
-constexpr float kParkingViewTime = 7.f;   // seconds of simulation time
+constexpr float kSlomoScale = 0.4f;      // time scale of the slow-motion view
+constexpr float kSlomoRate = 5.f;        // chase distance change, units per second of simulation time
+constexpr float kSlomoOut = 1.f;         // seconds of simulation time pulling out
+constexpr float kSlomoBack = 0.3f;       // seconds of simulation time straightened before the scale returns
+constexpr float kParkingViewTime = 7.f;  // seconds of simulation time
 }  // namespace
 
 // --- lifecycle ---

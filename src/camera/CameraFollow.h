@@ -36,21 +36,21 @@ public:
     Mode mode = Mode::SmoothFollow;
     plat::Ref<plat::SceneObject> target;            // followed; the cinematic views set its local yaw
     plat::Ref<plat::SceneObject> orbitCamPosition;  // pivot of the orbit view
-    int changeCameraKey = 99;                        // key C toggles SmoothFollow <-> MouseOrbit
+    int changeCameraKey = 99;                       // key C toggles SmoothFollow <-> MouseOrbit
     CameraOrbitSettings orbitSettings;
     CameraSmoothFollowSettings smoothFollowSettings;
 
     plat::Ref<plat::SceneObject> m_transform;  // the camera moved; its own object, taken when enabled
     Mode m_prevMode = Mode::SmoothFollow;
     plat::Vec3 m_smoothLastPos{};
-    plat::Vec3 m_smoothVelocity{};  // units per second, horizontal
-    float m_smoothTargetAngle = 0.f;  // degrees
+    plat::Vec3 m_smoothVelocity{};         // units per second, horizontal
+    float m_smoothTargetAngle = 0.f;       // degrees
     float m_orbitX = 0.f, m_orbitY = 0.f;  // orbit yaw and pitch, degrees
     float m_orbitDistance = 0.f;
-    bool rotateCamSlomo = false;       // the chase distance animation runs
-    float smoothDistance = 0.f;        // units per second added to the chase distance
-    float preSmoothDistance = 0.f;     // chase distance before the slow-motion view
-    int Rotationangel = 0;             // side of the slow-motion view: 90 or -90 (90 from the first frame)
+    bool rotateCamSlomo = false;    // the chase distance animation runs
+    float smoothDistance = 0.f;     // units per second added to the chase distance
+    float preSmoothDistance = 0.f;  // chase distance before the slow-motion view
+    int Rotationangel = 0;          // side of the slow-motion view: 90 or -90 (90 from the first frame)
     float wantedHeight = 0.f, currentRotationAngle = 0.f, currentHeight = 0.f;
 
     void InitializeMouseOrbit();

@@ -30,7 +30,7 @@ public:
     plat::Ref<plat::SceneObject> target;
     plat::Ref<plat::SceneObject> targetFixedPosition;  // anchor of Fixed and TopView
     plat::Ref<plat::SceneObject> orbitCamPosition;     // kept for scenes; the drag orbit pivots on target
-    int changeCameraKey = 99;                           // key C cycles Fixed -> SmoothFollow -> TopView
+    int changeCameraKey = 99;                          // key C cycles Fixed -> SmoothFollow -> TopView
     CameraOrbitSettings orbitSettings;
     CameraSmoothFollowSettings smoothFollowSettings;
 

@@ -78,9 +78,7 @@ void CharacterSelection::showOnly(int n) {
     CheckNextCharacter();
 }
 
-void CharacterSelection::LeftClicked() {
-    showOnly(currentcharacter <= 0 ? totalCharacters - 1 : currentcharacter - 1);
-}
+void CharacterSelection::LeftClicked() { showOnly(currentcharacter <= 0 ? totalCharacters - 1 : currentcharacter - 1); }
 
 void CharacterSelection::RightClicked() {
     showOnly(currentcharacter >= totalCharacters - 1 ? 0 : currentcharacter + 1);

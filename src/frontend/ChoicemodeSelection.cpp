@@ -24,7 +24,7 @@ using namespace plat;
 
 namespace {
 constexpr int kGridCells = 15;
-constexpr float kGridWidth = 4300;  // reference pixels, the same for every mode
+constexpr float kGridWidth = 4300;    // reference pixels, the same for every mode
 constexpr float kTypingStep = 0.05f;  // seconds per character
 
 std::string unlockedKey(const std::string& mode) { return "T_Levels" + mode; }
@@ -62,7 +62,9 @@ void ChoicemodeSelection::onStart() {
 void ChoicemodeSelection::CheckMode() {
     const std::string& mode = Selection::choiceModeName;
     if (mode == "FirstMode" || mode == "SecondMode" || mode == "ThirdMode") {
-        totalLevelCount = mode == "FirstMode" ? FirstModeLevels : mode == "SecondMode" ? SecondModeLevels : ThirdModeLevels;
+        totalLevelCount = mode == "FirstMode"    ? FirstModeLevels
+                          : mode == "SecondMode" ? SecondModeLevels
+                                                 : ThirdModeLevels;
         rect->setSize({kGridWidth, rect->size().y});
     }
     scrollRect->setHorizontalPosition(0);

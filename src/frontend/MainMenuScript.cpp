@@ -88,9 +88,7 @@ std::string MainMenuScript::developerPageUrl() {
     return info ? storePage("/store/apps/developer", info->companyName) : std::string();
 }
 
-void MainMenuScript::showCash() {
-    cashText->text = std::to_string(DatabaseManager::GetCash());
-}
+void MainMenuScript::showCash() { cashText->text = std::to_string(DatabaseManager::GetCash()); }
 
 // --- lifecycle ---
 

@@ -19,7 +19,7 @@ public:
     static void describe(plat::Schema<SettingScript>& s);
 
     float soundVal = 0;
-    plat::List<plat::Ref<plat::SceneObject>> soundDibi;  // volume indicators, index 0 first
+    plat::List<plat::Ref<plat::SceneObject>> soundDibi;   // volume indicators, index 0 first
     plat::List<plat::Ref<plat::SceneObject>> CheckMarks;  // one per quality choice
 
     void SetSoundValue(int val);

@@ -19,10 +19,10 @@ namespace game {
 // hit it stays where it was.
 class CirclePointScript : public plat::Behaviour {
 public:
-    plat::Ref<plat::SceneObject> circleObj;        // taken at the first frame
-    plat::Ref<plat::Transform> startpointTrans;    // origin of the ground probe
-    int _layer = -1;                               // layer bits of the ground (-1: every layer)
-    float circlesize = 0;                          // marker size before the 0.8 margin
+    plat::Ref<plat::SceneObject> circleObj;      // taken at the first frame
+    plat::Ref<plat::Transform> startpointTrans;  // origin of the ground probe
+    int _layer = -1;                             // layer bits of the ground (-1: every layer)
+    float circlesize = 0;                        // marker size before the 0.8 margin
 
     static void describe(plat::Schema<CirclePointScript>& s);
     std::string typeName() const override { return "CirclePointScript"; }

@@ -2,10 +2,10 @@
 
 #include "machines/CraneJoint.h"
 #include "machines/SliderHandler.h"
-#include "platform/reflect/Reflection.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/world/SceneObject.h"
@@ -48,10 +48,14 @@ void CraneScript::moveJoints(float dt) {
     if (*SliderHandler::Slider6Val > 0) CraneJoint::yaw(*CraneCenter, -15.f * dt, -90.f, 90.f);
     if (*SliderHandler::Slider6Val < 0) CraneJoint::yaw(*CraneCenter, 15.f * dt, -90.f, 90.f);
     // Booms: slider up raises them (negative pitch lifts the tip).
-    if (*SliderHandler::Slider3Val > s) CraneJoint::pitch(*Arm1, -table_.arm1Speed * dt, table_.arm1Min, table_.arm1Max);
-    if (*SliderHandler::Slider3Val < -s) CraneJoint::pitch(*Arm1, table_.arm1Speed * dt, table_.arm1Min, table_.arm1Max);
-    if (*SliderHandler::Slider4Val > s) CraneJoint::pitch(*Arm2, -table_.arm2Speed * dt, table_.arm2Min, table_.arm2Max);
-    if (*SliderHandler::Slider4Val < -s) CraneJoint::pitch(*Arm2, table_.arm2Speed * dt, table_.arm2Min, table_.arm2Max);
+    if (*SliderHandler::Slider3Val > s)
+        CraneJoint::pitch(*Arm1, -table_.arm1Speed * dt, table_.arm1Min, table_.arm1Max);
+    if (*SliderHandler::Slider3Val < -s)
+        CraneJoint::pitch(*Arm1, table_.arm1Speed * dt, table_.arm1Min, table_.arm1Max);
+    if (*SliderHandler::Slider4Val > s)
+        CraneJoint::pitch(*Arm2, -table_.arm2Speed * dt, table_.arm2Min, table_.arm2Max);
+    if (*SliderHandler::Slider4Val < -s)
+        CraneJoint::pitch(*Arm2, table_.arm2Speed * dt, table_.arm2Min, table_.arm2Max);
     // Hand: the standard crane turns it against the booms for the same slider sign.
     float lo = table_.fixedHandLimits ? -40.f : HandMin;
     float hi = table_.fixedHandLimits ? 90.f : HandMax;
@@ -70,8 +74,7 @@ void CraneScript::enterVolume(Collider& other) {
     spot.setActive(false);
     // The spot's minimap marker (a platform package component) goes with it.
     for (auto& c : spot.components())
-        if (!c->destroyed() && c->typeName().find("Minimap") != std::string::npos)
-            plat::World::current().destroy(*c);
+        if (!c->destroyed() && c->typeName().find("Minimap") != std::string::npos) plat::World::current().destroy(*c);
 }
 
 plat::Routine<> CraneScript::Placing(Keep<Transform> spot) {

@@ -50,12 +50,12 @@ public:
 protected:
     // What tells the standard crane and its pro variant apart.
     struct Table {
-        float parkRate;                      // bar per second
-        float arm1Speed, arm1Min, arm1Max;   // degrees per second, signed limits
+        float parkRate;                     // bar per second
+        float arm1Speed, arm1Min, arm1Max;  // degrees per second, signed limits
         float arm2Speed, arm2Min, arm2Max;
-        bool handReversed;                   // pro: slider up lowers the hand
-        bool fixedHandLimits;                // pro: [-40, 90] instead of HandMin/HandMax
-        bool keepOwnHeight;                  // pro: snaps to the park x, z only
+        bool handReversed;     // pro: slider up lowers the hand
+        bool fixedHandLimits;  // pro: [-40, 90] instead of HandMin/HandMax
+        bool keepOwnHeight;    // pro: snaps to the park x, z only
     };
     explicit CraneScript(const Table& t);
 

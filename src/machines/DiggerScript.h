@@ -16,8 +16,8 @@ public:
     plat::Ref<plat::Transform> truckBackSide;  // the boom
     plat::Ref<plat::Transform> TruckGate;      // the bucket
     bool isdiggerComplete = false;
-    float min = 0, max = 0;    // bucket limits, signed degrees
-    float bmin = 0, bmax = 0;  // boom limits, signed degrees
+    float min = 0, max = 0;                      // bucket limits, signed degrees
+    float bmin = 0, bmax = 0;                    // boom limits, signed degrees
     plat::Ref<plat::SceneObject> sandParticles;  // carried for the sand spots
 
     DiggerScript() : ParkingMachine(ParkingRows::DiggerScript) {}

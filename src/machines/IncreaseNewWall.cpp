@@ -1,7 +1,7 @@
 #include "machines/IncreaseNewWall.h"
 
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/world/World.h"
 #include "play/GamePlayScript.h"

@@ -32,8 +32,8 @@ public:
 
     IncreaseNewWall();
 
-    plat::Ref<plat::Transform> child;            // the wall body that rises
-    plat::Ref<plat::Image> filler;               // GamePlayScript.Stonefiller, taken at the first frame
+    plat::Ref<plat::Transform> child;                // the wall body that rises
+    plat::Ref<plat::Image> filler;                   // GamePlayScript.Stonefiller, taken at the first frame
     plat::Ref<plat::SceneObject> ConcreteParticles;  // kept for scene data
 
     const Variant& variant() const noexcept { return variant_; }

@@ -1,7 +1,7 @@
 #include "machines/ObjectsManager.h"
 
-#include "play/GamePlayScript.h"
 #include "platform/core/Log.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

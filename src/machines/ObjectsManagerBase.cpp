@@ -19,9 +19,7 @@ bool ObjectsManagerBase::countOne() {
     return ObjectCount > TotalObjectsCount - 1;
 }
 
-void ObjectsManagerBase::showCount() {
-    GamePlayScript::instance->objectsCounter->text = std::to_string(ObjectCount);
-}
+void ObjectsManagerBase::showCount() { GamePlayScript::instance->objectsCounter->text = std::to_string(ObjectCount); }
 
 void ObjectsManagerBase::showMessage(std::string s) { startRoutine(messageRoutine(std::move(s)), "message"); }
 

@@ -17,8 +17,8 @@ class GamePlayScript;
 // What sets one parking machine apart from another: how fast its bar moves,
 // which HUD bar it drives and which control set it shows at its first frame.
 struct ParkingRow {
-    float rate;                                         // bar units per second
-    plat::Ref<plat::Image> GamePlayScript::*bar;        // the bar taken at the first frame
+    float rate;                                              // bar units per second
+    plat::Ref<plat::Image> GamePlayScript::*bar;             // the bar taken at the first frame
     plat::Ref<plat::SceneObject> GamePlayScript::*controls;  // nullptr: leaves the controls alone
 };
 

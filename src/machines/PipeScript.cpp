@@ -4,9 +4,9 @@
 
 #include "machines/ObjectsManager.h"
 #include "machines/SliderHandler.h"
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/World.h"
 #include "play/GamePlayScript.h"

@@ -1,7 +1,7 @@
 #include "machines/ProCraneScript.h"
 
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/world/SceneObject.h"
 #include "play/GamePlayScript.h"

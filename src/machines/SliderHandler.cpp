@@ -64,7 +64,7 @@ void SliderHandler::StopCraneSound() { SoundManager::Instance()->CraneSound->sto
 
 plat::ProcessStatic<float>& SliderHandler::number(int index) {
     static plat::ProcessStatic<float>* const numbers[] = {
-        &Slider1Val, &Slider2Val, &Slider3Val,  &Slider4Val,  &Slider5Val,  &Slider6Val,  &Slider7Val,
+        &Slider1Val, &Slider2Val, &Slider3Val,  &Slider4Val,  &Slider5Val,  &Slider6Val, &Slider7Val,
         &Slider8Val, &Slider9Val, &Slider10Val, &Slider11Val, &Slider12Val, &Slider13Val};
     if (index < 1 || index > 13) throw plat::IndexOutOfRange("slider number " + std::to_string(index) + " (1-13)");
     return *numbers[index - 1];

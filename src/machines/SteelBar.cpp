@@ -1,10 +1,10 @@
 #include "machines/SteelBar.h"
 
 #include "machines/ObjectsManager.h"
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/world/World.h"
@@ -44,7 +44,9 @@ void SteelBar::onStart() {
     GamePlayScript& gp = **GamePlayScript::instance;
     filler = gp.Stonefiller;
     switch (variant_->total) {
-        case Variant::Total::SpacedSlash: gp.TotalobjectsCounterText->text = " / " + std::to_string(gp.TotalCount); break;
+        case Variant::Total::SpacedSlash:
+            gp.TotalobjectsCounterText->text = " / " + std::to_string(gp.TotalCount);
+            break;
         case Variant::Total::Slash: gp.TotalobjectsCounterText->text = " /" + std::to_string(gp.TotalCount); break;
         case Variant::Total::FixedFour:
             gp.TotalCount = kFixedTotal;

@@ -33,13 +33,13 @@ public:
     struct Variant {
         enum class Total { SpacedSlash, Slash, FixedFour, None };  // " / N", " /N", "4", nothing
         Total total;
-        bool fixOnStay;         // else when the slot enters
-        float rate;             // bar fill per second while parked; 0: the bar is not moved
-        bool drains;            // the bar falls while away and a slot's leave clears ispark
-        bool countsRoof;        // ObjectsManager.ShowTextRoof() instead of CheckCount()
-        plat::Vec3 slotEuler;   // local rotation in the slot, degrees
+        bool fixOnStay;           // else when the slot enters
+        float rate;               // bar fill per second while parked; 0: the bar is not moved
+        bool drains;              // the bar falls while away and a slot's leave clears ispark
+        bool countsRoof;          // ObjectsManager.ShowTextRoof() instead of CheckCount()
+        plat::Vec3 slotEuler;     // local rotation in the slot, degrees
         bool removeMarkerObject;  // the slot's whole first child, else its mesh renderer
-        bool forTruck;          // ObjectsManager.ShowText(), then the bar is a root and the slot goes
+        bool forTruck;            // ObjectsManager.ShowText(), then the bar is a root and the slot goes
     };
     static const Variant& variantOf(Kind k);
 

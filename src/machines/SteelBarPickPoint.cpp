@@ -4,8 +4,8 @@
 
 #include "machines/SliderHandler.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/SceneObject.h"
 #include "play/GamePlayScript.h"

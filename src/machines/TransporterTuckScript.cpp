@@ -1,7 +1,7 @@
 #include "machines/TransporterTuckScript.h"
 
-#include "play/GamePlayScript.h"
 #include "platform/physics/Collider.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "machines/TuckScript1.h"
 
-#include "play/GamePlayScript.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/Collider.h"
+#include "play/GamePlayScript.h"
 
 namespace game {
 

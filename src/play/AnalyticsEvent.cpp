@@ -38,9 +38,7 @@ void AnalyticsEvent::GameFailEvent(std::string ModeName, int levelNo) {
     Send(Analytics::Status::Fail, ModeName, levelNo);
 }
 
-void AnalyticsEvent::describe(Schema<AnalyticsEvent>& s) {
-    s.staticField("instance", &instance);
-}
+void AnalyticsEvent::describe(Schema<AnalyticsEvent>& s) { s.staticField("instance", &instance); }
 
 GB_COMPONENT(AnalyticsEvent);
 

@@ -1,7 +1,7 @@
 #include "play/AreaScript.h"
 
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflect/Reflection.h"
 #include "play/Forward.h"
 #include "play/GamePlayScript.h"
 #include "play/Tags.h"

@@ -1,8 +1,8 @@
 #include "play/CarScript.h"
 
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "play/Forward.h"
 #include "play/GamePlayScript.h"

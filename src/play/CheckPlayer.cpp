@@ -1,7 +1,7 @@
 #include "play/CheckPlayer.h"
 
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/World.h"
 #include "play/Tags.h"
 

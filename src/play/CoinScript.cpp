@@ -1,7 +1,7 @@
 #include "play/CoinScript.h"
 
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/world/World.h"
 #include "play/Tags.h"

@@ -34,9 +34,7 @@ bool callOn(Object* target, std::string_view opName, const Json* arg) {
     return true;
 }
 
-bool forwardToInstance(std::string_view type, std::string_view op) {
-    return callOn(liveInstance(type), op, nullptr);
-}
+bool forwardToInstance(std::string_view type, std::string_view op) { return callOn(liveInstance(type), op, nullptr); }
 
 bool forwardToInstance(std::string_view type, std::string_view op, const Json& arg) {
     return callOn(liveInstance(type), op, &arg);

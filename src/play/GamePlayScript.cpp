@@ -197,9 +197,7 @@ void GamePlayScript::ActiveFinalPoint() {
     ContinueBtn->setActive(true);
 }
 
-void GamePlayScript::ShowAdGameComplete() {
-    callLater(&GamePlayScript::GameCompleteFun, 1.f, "GameCompleteFun");
-}
+void GamePlayScript::ShowAdGameComplete() { callLater(&GamePlayScript::GameCompleteFun, 1.f, "GameCompleteFun"); }
 
 void GamePlayScript::GameCompleteFun() {
     CompleteDialog->setActive(true);

@@ -19,12 +19,10 @@ void HudBars::setFill(float fill) { level_.Stonefiller->setFillAmount(fill); }
 
 void HudBars::tweenFill(float from, float to) {
     std::weak_ptr<Object> self = level_.weak_from_this();
-    tweenValue(level_.object(), from, to)
-        .label("FillFillerBar")
-        .onUpdate([self](float v) {
-            auto p = self.lock();
-            if (p && !p->destroyed()) static_cast<GamePlayScript*>(p.get())->FillFillerBar(v);
-        });
+    tweenValue(level_.object(), from, to).label("FillFillerBar").onUpdate([self](float v) {
+        auto p = self.lock();
+        if (p && !p->destroyed()) static_cast<GamePlayScript*>(p.get())->FillFillerBar(v);
+    });
 }
 
 void HudBars::fillAndComplete() {

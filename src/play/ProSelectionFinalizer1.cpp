@@ -17,8 +17,7 @@ void ProSelectionFinalizer1::onEnable() {
     listening_ = GamePlayScript::OnProWatchVideoVehicle->add([self] {
         auto p = std::static_pointer_cast<ProSelectionFinalizer1>(self.lock());
         // Each slot is its own callback boundary: one broken slot leaves the others switching.
-        if (p && !p->destroyed())
-            World::current().guard(p.get(), "ActiveNextVehicle", [&] { p->ActiveNextVehicle(); });
+        if (p && !p->destroyed()) World::current().guard(p.get(), "ActiveNextVehicle", [&] { p->ActiveNextVehicle(); });
     });
 }
 

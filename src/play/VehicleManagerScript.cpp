@@ -39,7 +39,8 @@ void VehicleManagerScript::placeVehicle() {
     vehicle = Ref<SceneObject>(clone);
     if (!clone.get<ProSelectionFinalizer1>()) {
         // The finalizer switches one model on; both start off.
-        for (int i = 0; i < clone.transform().childCount() && i < 2; ++i) clone.transform().child(i).object().setActive(false);
+        for (int i = 0; i < clone.transform().childCount() && i < 2; ++i)
+            clone.transform().child(i).object().setActive(false);
         auto& finalizer = clone.add<ProSelectionFinalizer1>();
         finalizer.vehicleType = static_cast<VehicleType1>(index);
     }

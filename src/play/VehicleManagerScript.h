@@ -40,9 +40,9 @@ public:
     plat::Ref<plat::Text> objText;  // ObjectivePanelScript's ObjectiveText, taken at the first frame
     int materialCount = 0;          // vehicles loaded so far
 
-    plat::List<plat::Template> Vehicles;    // index = vehicle index
+    plat::List<plat::Template> Vehicles;  // index = vehicle index
     plat::Ref<plat::Transform> VehiclePoint;
-    plat::Ref<plat::SceneObject> vehicle;   // the placed clone
+    plat::Ref<plat::SceneObject> vehicle;  // the placed clone
 
     void ShowText();
     void ClearText();

@@ -1,9 +1,9 @@
 #include "play/VehiclePark.h"
 
-#include "platform/reflect/Reflection.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/world/World.h"
 #include "play/GamePlayScript.h"
 #include "play/ObjectivePanelScript.h"

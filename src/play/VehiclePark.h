@@ -28,7 +28,7 @@ public:
     bool complete1 = false, complete2 = false;
     plat::Ref<plat::SceneObject> SecondCar;
     bool isChangePos = false;
-    float newYpos = 0;                    // local height of the pivot in the slot, units
+    float newYpos = 0;  // local height of the pivot in the slot, units
     plat::Ref<plat::Transform> pivotpoint;
 
     static void describe(plat::Schema<VehiclePark>& s);

@@ -1,8 +1,8 @@
 #include "play/VehicleTrigger.h"
 
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "play/GamePlayScript.h"
 #include "play/Tags.h"

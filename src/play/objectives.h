@@ -20,7 +20,7 @@ class objectives {
 public:
     class ObjTextsClass {
     public:
-        std::string modeName;              // descriptive; lookups use the index
+        std::string modeName;  // descriptive; lookups use the index
         plat::List<std::string> objectives;
         // What the dialog shows when a level's second stage begins ("" or missing: the level's objective again).
         plat::List<std::string> secondStage;

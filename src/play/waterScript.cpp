@@ -1,7 +1,7 @@
 #include "play/waterScript.h"
 
-#include "platform/reflect/Reflection.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/reflect/Reflection.h"
 #include "play/GamePlayScript.h"
 #include "play/Tags.h"
 

@@ -12,7 +12,9 @@ void DatabaseManager::SetCash(int newCash) { Settings::setInt(*cashPref, Setting
 void DatabaseManager::DeductCash(int newCash) { Settings::setInt(*cashPref, Settings::getInt(*cashPref) - newCash); }
 
 int DatabaseManager::GetLevelNo() { return Settings::getInt(*Selection::choiceModeName + *_levelPref); }
-void DatabaseManager::SetLevelNo(int _levelNo, const std::string& mode) { Settings::setInt(mode + *_levelPref, _levelNo); }
+void DatabaseManager::SetLevelNo(int _levelNo, const std::string& mode) {
+    Settings::setInt(mode + *_levelPref, _levelNo);
+}
 
 float DatabaseManager::GetSoundVal() { return Settings::getFloat(*soundPref); }
 void DatabaseManager::SetSoundVal(float soundVal) { Settings::setFloat(*soundPref, soundVal); }

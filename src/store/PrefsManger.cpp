@@ -46,19 +46,19 @@ int PrefsManger::GetBladeBlowerStatus() { return getInt(Vehicle14Pro); }
 void PrefsManger::SetVehicleStatus(int currentVehicle, int value) {
     // Not monotonic from index 6 on, and nothing writes "Vehicle10Pro": saves rely on this table.
     static void (*const setters[])(int) = {
-        SetCraneProStatus,          // 0  Vehicle1Pro
-        SetBlowerTrucckStatus,      // 1  Vehicle2Pro
-        SetDumpTruckGandaProStatus, // 2  Vehicle3Pro
-        SetRollerProStatus,         // 3  Vehicle4Pro
+        SetCraneProStatus,             // 0  Vehicle1Pro
+        SetBlowerTrucckStatus,         // 1  Vehicle2Pro
+        SetDumpTruckGandaProStatus,    // 2  Vehicle3Pro
+        SetRollerProStatus,            // 3  Vehicle4Pro
         SetConcreateMachineProStatus,  // 4  Vehicle5Pro
-        SetSandThrowerProStatus,    // 5  Vehicle6Pro
-        SetNoseCraneProStatus,      // 6  Vehicle8Pro
-        SetCutterProStatus,         // 7  Vehicle9Pro
-        SetPourCraneProStatus,      // 8  Vehicle12Pro
-        SetBladeBlowerProStatus,    // 9  Vehicle14Pro
-        SetHukCraneProStatus,       // 10 Vehicle11Pro
-        SetForkLifterProStatus,     // 11 Vehicle7Pro
-        SetTransportTruckProStatus, // 12 Vehicle13Pro
+        SetSandThrowerProStatus,       // 5  Vehicle6Pro
+        SetNoseCraneProStatus,         // 6  Vehicle8Pro
+        SetCutterProStatus,            // 7  Vehicle9Pro
+        SetPourCraneProStatus,         // 8  Vehicle12Pro
+        SetBladeBlowerProStatus,       // 9  Vehicle14Pro
+        SetHukCraneProStatus,          // 10 Vehicle11Pro
+        SetForkLifterProStatus,        // 11 Vehicle7Pro
+        SetTransportTruckProStatus,    // 12 Vehicle13Pro
     };
     if (currentVehicle < 0 || currentVehicle >= static_cast<int>(std::size(setters))) return;
     setters[currentVehicle](value);

@@ -25,9 +25,8 @@ struct HoodScene {
         r.allowOrbitInHood = false;
         return r;
     }();
-    HoodCamera& hood = h.spawn<HoodCamera>("HoodAnchor", [](HoodCamera& c) {
-        c.object().add<RigidBody>().setInterpolation(Interpolation::Interpolate);
-    });
+    HoodCamera& hood = h.spawn<HoodCamera>(
+        "HoodAnchor", [](HoodCamera& c) { c.object().add<RigidBody>().setInterpolation(Interpolation::Interpolate); });
 
     HoodScene() {
         // A level controller that never starts: only its CarCam reference is read.
@@ -97,9 +96,8 @@ TEST(HoodCameraOrbit, TheRigsHoodViewCallsBothInOrder) {
 
 TEST(HoodCameraShake, InterpolationOffForOnePhysicsStep) {
     plat::testing::Harness h;
-    auto& hood = h.spawn<HoodCamera>("HoodAnchor", [](HoodCamera& c) {
-        c.object().add<RigidBody>().setInterpolation(Interpolation::Interpolate);
-    });
+    auto& hood = h.spawn<HoodCamera>(
+        "HoodAnchor", [](HoodCamera& c) { c.object().add<RigidBody>().setInterpolation(Interpolation::Interpolate); });
     RigidBody& body = *hood.object().get<RigidBody>();
     hood.FixShake();
     EXPECT_EQ(body.interpolation(), Interpolation::Interpolate);

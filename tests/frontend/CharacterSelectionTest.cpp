@@ -21,7 +21,7 @@ struct HeroPanel {
     CharacterSelection* panel = nullptr;
     std::vector<SceneObject*> models;
     SceneObject *buy = nullptr, *select = nullptr, *buyDialog = nullptr, *noCash = nullptr, *loading = nullptr,
-               *left = nullptr, *right = nullptr, *turntable = nullptr;
+                *left = nullptr, *right = nullptr, *turntable = nullptr;
     Text *cash = nullptr, *price = nullptr;
 
     HeroPanel() { defineEmptyScenes({"GamePlay", "LevelSelection"}); }

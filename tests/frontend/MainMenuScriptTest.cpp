@@ -141,7 +141,7 @@ TEST(MainMenuScriptTest, PrivacyAcceptStoresAndDeclineQuits) {
 TEST(MainMenuScriptTest, DailyPrizesByDay) {
     struct Case {
         int day;
-        int cash;           // cash after the claim, from 100
+        int cash;  // cash after the claim, from 100
         bool doubleStaysOn;
     };
     for (auto c : {Case{1, 1100, true}, Case{2, 100, false}, Case{3, 5100, true}, Case{4, 10100, true},

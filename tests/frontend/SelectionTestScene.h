@@ -48,8 +48,8 @@ struct SelectionTestScene {
     // First mode: 1 Truck, 2 Crane, 3 towercrane, 4 Digger; second mode: 1 Hukcrane.
     void addProController() {
         pro = &h.spawn<ProController>("ProController", [](ProController& p) {
-            p.levelTypeFirstMode = {{VehicleType::Truck}, {VehicleType::Crane}, {VehicleType::towercrane},
-                                    {VehicleType::Digger}};
+            p.levelTypeFirstMode = {
+                {VehicleType::Truck}, {VehicleType::Crane}, {VehicleType::towercrane}, {VehicleType::Digger}};
             p.levelTypeSecondMode = {{VehicleType::Hukcrane}};
         });
     }

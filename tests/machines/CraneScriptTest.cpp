@@ -44,7 +44,7 @@ struct JointCase {
     const char* what;
     plat::ProcessStatic<float>* slider;
     float value;
-    float start;     // signed degrees
+    float start;  // signed degrees
     double seconds;
     int joint;       // 0 turret (yaw), 1 first boom, 2 second boom, 3 hand
     float expected;  // signed degrees

@@ -39,13 +39,11 @@ TEST(DiggerScriptTest, BoomAndBucketFollowTheSignOfTheirSliders) {
         float value, seconds, boom, bucket;
     };
     const Case cases[] = {
-        {8, 0.001f, 0.5f, -5.f, 0.f},  // any positive number: 30 per second down
-        {8, 1.f, 2.f, -20.f, 0.f},     // to bmin
-        {8, -1.f, 0.5f, 25.f, 0.f},
-        {8, -1.f, 3.f, 40.f, 0.f},  // to bmax
-        {9, 1.f, 0.5f, 10.f, -25.f},
-        {9, 1.f, 2.f, 10.f, -50.f},  // to min
-        {9, -1.f, 2.f, 10.f, 60.f},  // to max
+        {8, 0.001f, 0.5f, -5.f, 0.f},                              // any positive number: 30 per second down
+        {8, 1.f, 2.f, -20.f, 0.f},                                 // to bmin
+        {8, -1.f, 0.5f, 25.f, 0.f},   {8, -1.f, 3.f, 40.f, 0.f},   // to bmax
+        {9, 1.f, 0.5f, 10.f, -25.f},  {9, 1.f, 2.f, 10.f, -50.f},  // to min
+        {9, -1.f, 2.f, 10.f, 60.f},                                // to max
         {9, 0.f, 1.f, 10.f, 0.f},
     };
     for (const auto& c : cases) {

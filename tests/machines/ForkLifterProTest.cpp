@@ -31,12 +31,10 @@ TEST(ForkLifterProTest, ForkMovesAtItsSpeedWithinItsLimitsBeyondPointFour) {
         bool moved;
     };
     const Case cases[] = {
-        {1.f, 1.f, 1.3f, true},  // 0.5 + 0.8
-        {1.f, 3.f, 2.f, true},   // capped at max
-        {-1.f, 0.25f, 0.3f, true},
-        {-1.f, 2.f, 0.2f, true},  // floored at min
-        {0.4f, 1.f, 0.5f, false},
-        {-0.4f, 1.f, 0.5f, false},
+        {1.f, 1.f, 1.3f, true},                              // 0.5 + 0.8
+        {1.f, 3.f, 2.f, true},                               // capped at max
+        {-1.f, 0.25f, 0.3f, true}, {-1.f, 2.f, 0.2f, true},  // floored at min
+        {0.4f, 1.f, 0.5f, false},  {-0.4f, 1.f, 0.5f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "slider 7 = " << c.value << " for " << c.seconds << " s");

@@ -89,8 +89,8 @@ TEST(ObjectsManagerTest, ControllerCountAndManagerCountCompleteOnTheSamePlacemen
         if (placed < 3) {
             EXPECT_EQ(c.completions(), 0) << "placement " << placed;
         } else {
-            EXPECT_EQ(before, 1);            // CheckCount reached TotalCount
-            EXPECT_EQ(c.completions(), 2);   // and the manager asks again: every request pays
+            EXPECT_EQ(before, 1);           // CheckCount reached TotalCount
+            EXPECT_EQ(c.completions(), 2);  // and the manager asks again: every request pays
         }
     }
     EXPECT_EQ(c.text("objectsCounter"), "3");

@@ -21,7 +21,8 @@ struct PipeRig : TaskRig {
     ObjectsManager* manager = nullptr;
 
     explicit PipeRig(int total) : TaskRig(total) {
-        manager = &h.spawn<ObjectsManager>("ObjectsManager", [total](ObjectsManager& m) { m.TotalObjectsCount = total; });
+        manager =
+            &h.spawn<ObjectsManager>("ObjectsManager", [total](ObjectsManager& m) { m.TotalObjectsCount = total; });
         fake = &h.object("FakePipe");
         // The carried pipe waits inactive; it is its own PipeToPlace.
         carried = &body("PipeCarried", "Untagged", {0, -5, 0}, {2, 0.3f, 0.3f});

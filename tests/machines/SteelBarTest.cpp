@@ -2,9 +2,9 @@
 
 #include "TaskRig.h"
 #include "machines/ObjectsManager.h"
+#include "machines/SliderHandler.h"
 #include "machines/SteelBar.h"
 #include "machines/SteelBarForTruck.h"
-#include "machines/SliderHandler.h"
 #include "machines/SteelBarPickPoint.h"
 #include "machines/SteelBarRoof.h"
 #include "machines/TrainBar.h"
@@ -163,7 +163,8 @@ TEST(SteelBarTest, VariantsDifferOnlyAsTheirTableRowSays) {
         if (c.kind == SteelBar::Kind::ForTruck || c.kind == SteelBar::Kind::Roof) {
             r.h.spawn<ObjectsManager>("ObjectsManager", [&](ObjectsManager& m) {
                 m.TotalObjectsCount = 3;
-                for (int i = 0; i < 3; ++i) m.Objects.push_back(Ref<SceneObject>(r.h.object("Load" + std::to_string(i))));
+                for (int i = 0; i < 3; ++i)
+                    m.Objects.push_back(Ref<SceneObject>(r.h.object("Load" + std::to_string(i))));
             });
         }
         Bar b;

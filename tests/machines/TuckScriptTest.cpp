@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "machines/TuckScript1.h"
 #include "MachineRig.h"
+#include "machines/TuckScript1.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 
@@ -128,15 +128,13 @@ TEST(TuckScriptTest, BodyAndGateFollowTheirSlidersBeyondPointFour) {
     };
     // Body: positive lowers the pitch, -35..0; gate: positive raises it, min..max (-90..0).
     const Case cases[] = {
-        {1, 0.4f, 1.f, 0.f, -30.f},     // exactly 0.4 moves nothing
-        {1, -0.4f, 1.f, 0.f, -30.f},
-        {1, 0.41f, 0.5f, -25.f, -30.f},  // 50 per second
-        {1, 1.f, 2.f, -35.f, -30.f},     // stops at its limit
-        {1, -1.f, 1.f, 0.f, -30.f},      // already at 0
-        {2, 1.f, 0.5f, 0.f, -5.f},       // gate up by 25
-        {2, 1.f, 2.f, 0.f, 0.f},         // up to max
-        {2, -1.f, 0.5f, 0.f, -55.f},
-        {2, -1.f, 3.f, 0.f, -90.f},      // down to min
+        {1, 0.4f, 1.f, 0.f, -30.f},                                   // exactly 0.4 moves nothing
+        {1, -0.4f, 1.f, 0.f, -30.f}, {1, 0.41f, 0.5f, -25.f, -30.f},  // 50 per second
+        {1, 1.f, 2.f, -35.f, -30.f},                                  // stops at its limit
+        {1, -1.f, 1.f, 0.f, -30.f},                                   // already at 0
+        {2, 1.f, 0.5f, 0.f, -5.f},                                    // gate up by 25
+        {2, 1.f, 2.f, 0.f, 0.f},                                      // up to max
+        {2, -1.f, 0.5f, 0.f, -55.f}, {2, -1.f, 3.f, 0.f, -90.f},      // down to min
         {2, 0.4f, 1.f, 0.f, -30.f},
     };
     for (const auto& c : cases) {

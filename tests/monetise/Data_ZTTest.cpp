@@ -169,7 +169,8 @@ TEST_F(Data_ZTTest, KindsWithoutAHandlerOnlyLog) {
 TEST_F(Data_ZTTest, TheKindStaysSoASecondRewardRepeatsIt) {
     reward(11);
     Data_ZT::RewardedAdWatched();
-    EXPECT_EQ(calls(), (std::vector<std::string>{"GamePlayScript.DoubleCashReward", "GamePlayScript.DoubleCashReward"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"GamePlayScript.DoubleCashReward", "GamePlayScript.DoubleCashReward"}));
     EXPECT_EQ(*Data_ZT::AdType, 11);
     reward(7);
     Data_ZT::RewardedAdWatched();
@@ -183,7 +184,8 @@ TEST_F(Data_ZTTest, AnOwnerThatIsGoneIsLoggedAndPaysNothing) {
     h.frames(1);
     Log::clear();
     EXPECT_TRUE(reward(5).empty());
-    EXPECT_TRUE(Log::contains("reward 5: StubVehicleSelectionScript.instance has no live instance")) << Log::lines().back();
+    EXPECT_TRUE(Log::contains("reward 5: StubVehicleSelectionScript.instance has no live instance"))
+        << Log::lines().back();
     // Kind 8 pays its cash step, then stops at the missing label owner.
     EXPECT_TRUE(reward(8).empty());
     EXPECT_EQ(game::DatabaseManager::GetCash(), 1000);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "../machines/TaskRig.h"
 #include "frontend/CharacterSelection.h"
@@ -91,7 +91,8 @@ TEST(VehicleManagerScriptTest, PlacesTheChosenVehicleStandardOrPro) {
         EXPECT_LT((v.transform().position() - Vec3{5, 0, 7}).length(), 1e-5f);
         EXPECT_EQ(static_cast<int>(v.get<ProSelectionFinalizer1>()->vehicleType), 2);
         EXPECT_EQ(v.transform().find(c.shown)->object().activeSelf(), true) << c.shown;
-        EXPECT_EQ(v.transform().find("Standard")->object().activeSelf() + v.transform().find("Pro")->object().activeSelf(),
-                  1);
+        EXPECT_EQ(
+            v.transform().find("Standard")->object().activeSelf() + v.transform().find("Pro")->object().activeSelf(),
+            1);
     }
 }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "GamePlayScriptTest.h"
-#include "play/Forward.h"
-#include "play/GamePlayScript.h"
 #include "platform/core/Log.h"
 #include "platform/packages/CameraShake.h"
 #include "platform/packages/OrbitCamera.h"
 #include "platform/packages/ThirdPersonCharacter.h"
 #include "platform/world/Scene.h"
+#include "play/Forward.h"
+#include "play/GamePlayScript.h"
 
 using namespace game;
 using namespace plat;
@@ -302,16 +302,18 @@ TEST(GamePlayScriptHudTest, ShootReachesEachLivePowerInOrder) {
 
 TEST(GamePlayScriptHudTest, SpeedUpRaisesTheHeroBelowItsMaximumAndTellsTheFlyer) {
     Stand stand;
-    bool hero = Stand::in<FakeHero>("HeroMovement", +[](Schema<FakeHero>& s) {
-        s.staticField("instance", &FakeHero::instance);
-        s.field("speed", &FakeHero::speed);
-        s.field("MaxSpeed", &FakeHero::MaxSpeed);
-        s.field("IncreaseSpeed", &FakeHero::IncreaseSpeed);
-    });
-    bool fly = Stand::in<FakeFly>("FlyModeSuperHero", +[](Schema<FakeFly>& s) {
-        s.staticField("instance", &FakeFly::instance);
-        s.op("SpeedUp", &FakeFly::SpeedUp);
-    });
+    bool hero = Stand::in<FakeHero>(
+        "HeroMovement", +[](Schema<FakeHero>& s) {
+            s.staticField("instance", &FakeHero::instance);
+            s.field("speed", &FakeHero::speed);
+            s.field("MaxSpeed", &FakeHero::MaxSpeed);
+            s.field("IncreaseSpeed", &FakeHero::IncreaseSpeed);
+        });
+    bool fly = Stand::in<FakeFly>(
+        "FlyModeSuperHero", +[](Schema<FakeFly>& s) {
+            s.staticField("instance", &FakeFly::instance);
+            s.op("SpeedUp", &FakeFly::SpeedUp);
+        });
     if (!hero || !fly) GTEST_SKIP() << "the real hero classes are registered";
     calls().clear();
     LevelFixture f;

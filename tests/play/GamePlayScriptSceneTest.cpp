@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "play/GamePlayScript.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
@@ -12,6 +11,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/world/Scene.h"
+#include "play/GamePlayScript.h"
 
 using namespace game;
 using namespace plat;

@@ -154,15 +154,13 @@ TEST(GamePlayScriptTest, UnlockingFollowsTheFurthestOpenLevel) {
         int unlockedAfter, second, third;
     };
     const Case cases[] = {
-        {"FirstMode", 10, 10, 20, true, 11, 1, 0},   // level 10 opens the second mode
-        {"FirstMode", 9, 10, 20, true, 10, 0, 0},    // an earlier level changes nothing
-        {"FirstMode", 3, 3, 20, true, 4, 0, 0},
-        {"FirstMode", 20, 20, 20, true, 20, 0, 0},   // the mode's last level
-        {"FirstMode", 10, 10, 10, true, 10, 1, 0},   // level 10 is the last: the mode opens, the count stays
-        {"SecondMode", 10, 10, 20, true, 11, 0, 1},
-        {"ThirdMode", 10, 10, 20, true, 11, 0, 0},
-        {"FirstMode", 3, 3, 20, false, 3, 0, 0},     // not from the level grid
-        {"FirstMode", 1, 0, 20, true, 2, 0, 0},      // unset count reads 1
+        {"FirstMode", 10, 10, 20, true, 11, 1, 0},  // level 10 opens the second mode
+        {"FirstMode", 9, 10, 20, true, 10, 0, 0},   // an earlier level changes nothing
+        {"FirstMode", 3, 3, 20, true, 4, 0, 0},     {"FirstMode", 20, 20, 20, true, 20, 0, 0},  // the mode's last level
+        {"FirstMode", 10, 10, 10, true, 10, 1, 0},  // level 10 is the last: the mode opens, the count stays
+        {"SecondMode", 10, 10, 20, true, 11, 0, 1}, {"ThirdMode", 10, 10, 20, true, 11, 0, 0},
+        {"FirstMode", 3, 3, 20, false, 3, 0, 0},  // not from the level grid
+        {"FirstMode", 1, 0, 20, true, 2, 0, 0},   // unset count reads 1
     };
     for (const auto& c : cases) {
         LevelFixture f(LevelOptions{.mode = c.mode, .level = c.level, .totalLevelCount = c.count});
@@ -313,7 +311,8 @@ TEST(GamePlayScriptTest, NextLevelStoresTheNumberAndReloadsAfterTheLoadingOverla
     };
     for (auto c : {Case{3, 20, "GamePlay", true}, Case{20, 20, "LevelSelection", false}}) {
         SCOPED_TRACE(c.level);
-        LevelFixture f(LevelOptions{.level = c.level, .limits = std::vector<float>(20, 300.f), .totalLevelCount = c.count});
+        LevelFixture f(
+            LevelOptions{.level = c.level, .limits = std::vector<float>(20, 300.f), .totalLevelCount = c.count});
         defineTargetScenes();
         auto& gp = f.startPlaying();
         gp.ShowGameComplete();

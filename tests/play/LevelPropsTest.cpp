@@ -34,9 +34,9 @@ TEST(ActiveObjectTest, ActsFromItsLevelOnInItsModeOnly) {
         bool endsActive;
     };
     const Case cases[] = {
-        {"SecondMode", 3, true, false, true},   {"SecondMode", 4, true, false, true},
-        {"SecondMode", 2, true, false, false},  {"SecondMode", 1, false, true, true},
-        {"FirstMode", 5, true, false, false},   {"SecondMode", 5, false, true, false},
+        {"SecondMode", 3, true, false, true},  {"SecondMode", 4, true, false, true},
+        {"SecondMode", 2, true, false, false}, {"SecondMode", 1, false, true, true},
+        {"FirstMode", 5, true, false, false},  {"SecondMode", 5, false, true, false},
         {"ThirdMode", 9, false, true, true},
     };
     for (const auto& c : cases) {

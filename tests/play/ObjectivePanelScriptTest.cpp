@@ -166,7 +166,8 @@ TEST(ObjectivePanelScriptTest, PlayTextTypesThenShowsGotIt) {
 }
 
 TEST(TypingEffectTest, CharactersAreWholeCodePoints) {
-    EXPECT_EQ(TypingEffect::characters("a\xC3\xA9" "b\xE2\x82\xAC"),
+    EXPECT_EQ(TypingEffect::characters("a\xC3\xA9"
+                                       "b\xE2\x82\xAC"),
               (std::vector<std::string>{"a", "\xC3\xA9", "b", "\xE2\x82\xAC"}));
     EXPECT_TRUE(TypingEffect::characters("").empty());
 }

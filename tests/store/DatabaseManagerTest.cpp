@@ -68,9 +68,9 @@ TEST(PrefsMangerTest, SetVehicleStatusWritesTheKeyOfItsTable) {
         int index;
         const char* key;
     };
-    const Case table[] = {{0, "Vehicle1Pro"},  {1, "Vehicle2Pro"},   {2, "Vehicle3Pro"},  {3, "Vehicle4Pro"},
-                          {4, "Vehicle5Pro"},  {5, "Vehicle6Pro"},   {6, "Vehicle8Pro"},  {7, "Vehicle9Pro"},
-                          {8, "Vehicle12Pro"}, {9, "Vehicle14Pro"},  {10, "Vehicle11Pro"}, {11, "Vehicle7Pro"},
+    const Case table[] = {{0, "Vehicle1Pro"},  {1, "Vehicle2Pro"},  {2, "Vehicle3Pro"},   {3, "Vehicle4Pro"},
+                          {4, "Vehicle5Pro"},  {5, "Vehicle6Pro"},  {6, "Vehicle8Pro"},   {7, "Vehicle9Pro"},
+                          {8, "Vehicle12Pro"}, {9, "Vehicle14Pro"}, {10, "Vehicle11Pro"}, {11, "Vehicle7Pro"},
                           {12, "Vehicle13Pro"}};
     for (auto c : table) {
         Harness h;

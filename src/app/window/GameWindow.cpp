@@ -1,10 +1,10 @@
 #include "app/window/GameWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
 #include <stb_image_write.h>
 
 #include <filesystem>

@@ -24,7 +24,7 @@ struct Mat4 {
     static Mat4 ortho(float l, float r, float b, float t, float n, float f);
     Mat4 operator*(const Mat4& o) const;
     Vec3 transformPoint(Vec3 p) const;  // with the perspective divide
-    Mat4 inverse() const;                           // general; identity when singular
+    Mat4 inverse() const;               // general; identity when singular
 };
 
 }  // namespace plat

@@ -18,7 +18,9 @@ struct Builder {
         mesh.vertices.insert(mesh.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
         return static_cast<std::uint32_t>(mesh.vertices.size() / 6 - 1);
     }
-    Vec3 pos(std::uint32_t i) const { return {mesh.vertices[i * 6], mesh.vertices[i * 6 + 1], mesh.vertices[i * 6 + 2]}; }
+    Vec3 pos(std::uint32_t i) const {
+        return {mesh.vertices[i * 6], mesh.vertices[i * 6 + 1], mesh.vertices[i * 6 + 2]};
+    }
     Vec3 nrm(std::uint32_t i) const {
         return {mesh.vertices[i * 6 + 3], mesh.vertices[i * 6 + 4], mesh.vertices[i * 6 + 5]};
     }
@@ -74,7 +76,7 @@ std::vector<std::array<float, 4>> arc(float cy, float r, float fromDeg, float to
 
 PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape, bool coarse) {
     Builder b;
-    const int kSeg = coarse ? 10 : 20;  // around; 20 is enough for round wheels at greybox distances
+    const int kSeg = coarse ? 10 : 20;   // around; 20 is enough for round wheels at greybox distances
     const int kRings = coarse ? 6 : 12;  // sphere, pole to pole
     switch (shape) {
         case PrimitiveShape::Box: {

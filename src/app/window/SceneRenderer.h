@@ -66,10 +66,10 @@ private:
         int layer;
         bool transparent;
         bool caster;
-        Vec3 centre;   // bounding sphere, world
+        Vec3 centre;  // bounding sphere, world
         float radius;
-        bool coarse;   // far enough for the low-detail mesh
-        bool hidden;   // outside the only camera's view
+        bool coarse;  // far enough for the low-detail mesh
+        bool hidden;  // outside the only camera's view
         Instance inst;
     };
     struct ShapeMesh {
@@ -135,8 +135,8 @@ private:
     Mat4 lastViewProj_;
     bool shadowsOn_ = false;
 
-    std::vector<Item> items_;            // sorted: opaque first, then by shape, then layer
-    std::vector<Instance> uploaded_;     // items_ then the shadow casters by shape
+    std::vector<Item> items_;         // sorted: opaque first, then by shape, then layer
+    std::vector<Instance> uploaded_;  // items_ then the shadow casters by shape
     std::size_t casterStart_ = 0;
     std::array<std::pair<std::size_t, std::size_t>, 6> casterRanges_{};
     Vec3 lightDir_{0.45f, -0.8f, 0.4f};

@@ -17,9 +17,7 @@ namespace {
 
 using Verts = std::vector<float>;  // x y z r g b a per vertex
 
-bool drawnBy(const Camera* camera, const Component& c) {
-    return !camera || camera->drawsLayer(c.object().layer());
-}
+bool drawnBy(const Camera* camera, const Component& c) { return !camera || camera->drawsLayer(c.object().layer()); }
 
 // A strip of quads along the points, turned to face the eye.
 void ribbon(Verts& verts, Vec3 eye, const std::vector<Vec3>& pts, const std::vector<float>& widths,

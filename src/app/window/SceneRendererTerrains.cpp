@@ -51,8 +51,8 @@ void SceneRenderer::syncTerrains(World& world) {
         const int n = d.resolution();
         const auto count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
         Vec3 origin = t->position();
-        bool rebuild = lt.data != t->data || lt.heights.size() != count || !(lt.size == d.size()) ||
-                       !(lt.origin == origin);
+        bool rebuild =
+            lt.data != t->data || lt.heights.size() != count || !(lt.size == d.size()) || !(lt.origin == origin);
         if (rebuild) {
             lt.data = t->data;
             lt.size = d.size();

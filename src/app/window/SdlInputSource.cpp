@@ -67,23 +67,29 @@ void SdlInputSource::add(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as fingers
             if (locked_) {
-                virtualPointer_ += Vec2{toPixelsX(static_cast<float>(e.motion.xrel)),
-                                        toPixelsY(static_cast<float>(e.motion.yrel))};
+                virtualPointer_ +=
+                    Vec2{toPixelsX(static_cast<float>(e.motion.xrel)), toPixelsY(static_cast<float>(e.motion.yrel))};
                 pending_.pointerMoved(virtualPointer_);
             } else {
-                pending_.pointerMoved({toPixelsX(static_cast<float>(e.motion.x)), toPixelsY(static_cast<float>(e.motion.y))});
+                pending_.pointerMoved(
+                    {toPixelsX(static_cast<float>(e.motion.x)), toPixelsY(static_cast<float>(e.motion.y))});
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             int c = 0;
-            if (e.button.button == SDL_BUTTON_LEFT) c = code(KeyCode::Mouse0);
-            else if (e.button.button == SDL_BUTTON_RIGHT) c = code(KeyCode::Mouse1);
-            else if (e.button.button == SDL_BUTTON_MIDDLE) c = code(KeyCode::Mouse2);
-            else c = code(KeyCode::Mouse3) + (e.button.button - SDL_BUTTON_X1);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                c = code(KeyCode::Mouse0);
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                c = code(KeyCode::Mouse1);
+            else if (e.button.button == SDL_BUTTON_MIDDLE)
+                c = code(KeyCode::Mouse2);
+            else
+                c = code(KeyCode::Mouse3) + (e.button.button - SDL_BUTTON_X1);
             if (!locked_)
-                pending_.pointerMoved({toPixelsX(static_cast<float>(e.button.x)), toPixelsY(static_cast<float>(e.button.y))});
+                pending_.pointerMoved(
+                    {toPixelsX(static_cast<float>(e.button.x)), toPixelsY(static_cast<float>(e.button.y))});
             pending_.keys.push_back({c, e.type == SDL_MOUSEBUTTONDOWN});
             break;
         }
@@ -97,8 +103,10 @@ void SdlInputSource::add(const SDL_Event& e) {
             SDL_GL_GetDrawableSize(window_, &dw, &dh);
             Vec2 p{e.tfinger.x * static_cast<float>(dw), e.tfinger.y * static_cast<float>(dh)};
             int id = fingerIndex(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) pending_.fingerDown(id, p);
-            else if (e.type == SDL_FINGERMOTION) pending_.fingerMoved(id, p);
+            if (e.type == SDL_FINGERDOWN)
+                pending_.fingerDown(id, p);
+            else if (e.type == SDL_FINGERMOTION)
+                pending_.fingerMoved(id, p);
             else {
                 pending_.fingerMoved(id, p);
                 pending_.fingerUp(id);

@@ -58,10 +58,11 @@ std::string scriptWord(const std::string& s) {
 std::string keyName(int c) {
     if (c >= code(KeyCode::A) && c <= code(KeyCode::Z)) return std::string(1, static_cast<char>(c));
     static const std::pair<KeyCode, const char*> names[] = {
-        {KeyCode::Space, "Space"},         {KeyCode::Return, "Return"},       {KeyCode::Escape, "Escape"},
-        {KeyCode::Tab, "Tab"},             {KeyCode::Backspace, "Backspace"}, {KeyCode::UpArrow, "UpArrow"},
-        {KeyCode::DownArrow, "DownArrow"}, {KeyCode::LeftArrow, "LeftArrow"}, {KeyCode::RightArrow, "RightArrow"},
-        {KeyCode::LeftShift, "LeftShift"}};
+        {KeyCode::Space, "Space"},           {KeyCode::Return, "Return"},
+        {KeyCode::Escape, "Escape"},         {KeyCode::Tab, "Tab"},
+        {KeyCode::Backspace, "Backspace"},   {KeyCode::UpArrow, "UpArrow"},
+        {KeyCode::DownArrow, "DownArrow"},   {KeyCode::LeftArrow, "LeftArrow"},
+        {KeyCode::RightArrow, "RightArrow"}, {KeyCode::LeftShift, "LeftShift"}};
     for (auto& [k, n] : names)
         if (code(k) == c) return n;
     return std::to_string(c);  // digits too: a bare "1" would read as key code 1
@@ -223,9 +224,10 @@ void SessionRecorder::pointerUp(int id, Vec2 p) {
             if (st.moved) {
                 Vec2 d = p - st.start;
                 int n = static_cast<int>(std::max<std::uint64_t>(1, frame_ - st.startFrame));
-                lines_.push_back({st.startFrame, "drag " + scriptWord(st.path) + " " + number(d.x) + " " + number(d.y) +
-                                                     " " + std::to_string(n),
-                                  n});
+                lines_.push_back(
+                    {st.startFrame,
+                     "drag " + scriptWord(st.path) + " " + number(d.x) + " " + number(d.y) + " " + std::to_string(n),
+                     n});
                 std::stable_sort(lines_.begin(), lines_.end(),
                                  [](const Line& a, const Line& b) { return a.frame < b.frame; });
                 keyDownLine_.clear();  // indices moved; a late tap then reads as down + up

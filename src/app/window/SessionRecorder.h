@@ -64,8 +64,8 @@ private:
     World& world_;
     std::uint64_t frame_ = 0;
     std::string firstScene_, lastScene_;
-    double fixedFrame_ = 0;         // seconds per frame on a fixed clock, else 0
-    std::vector<float> deltas_;     // unscaled seconds of frame 1, 2, ...
+    double fixedFrame_ = 0;      // seconds per frame on a fixed clock, else 0
+    std::vector<float> deltas_;  // unscaled seconds of frame 1, 2, ...
     std::vector<Line> lines_;
     std::map<int, Pointer> pointers_;
     std::map<int, std::size_t> keyDownLine_;  // code -> its "key down" line

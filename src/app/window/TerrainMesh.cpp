@@ -31,7 +31,8 @@ void TerrainMesh::fillVertex(int x, int z, const std::vector<float>& hs, float* 
         return hs[static_cast<std::size_t>(cz * n + cx)] * size_.y;
     };
     float dx = size_.x / static_cast<float>(n - 1), dz = size_.z / static_cast<float>(n - 1);
-    Vec3 normal = Vec3{(h(x - 1, z) - h(x + 1, z)) / (2 * dx), 1.f, (h(x, z - 1) - h(x, z + 1)) / (2 * dz)}.normalized();
+    Vec3 normal =
+        Vec3{(h(x - 1, z) - h(x + 1, z)) / (2 * dx), 1.f, (h(x, z - 1) - h(x, z + 1)) / (2 * dz)}.normalized();
     out[0] = origin_.x + dx * static_cast<float>(x);
     out[1] = origin_.y + h(x, z);
     out[2] = origin_.z + dz * static_cast<float>(z);
@@ -49,7 +50,8 @@ void TerrainMesh::setHeights(int resolution, Vec3 size, Vec3 origin, const std::
     if (resolution < 2 || heights.size() != static_cast<std::size_t>(resolution * resolution)) return;
     std::vector<float> v(static_cast<std::size_t>(resolution * resolution * kFloats));
     for (int z = 0; z < resolution; ++z)
-        for (int x = 0; x < resolution; ++x) fillVertex(x, z, heights, &v[static_cast<std::size_t>((z * resolution + x) * kFloats)]);
+        for (int x = 0; x < resolution; ++x)
+            fillVertex(x, z, heights, &v[static_cast<std::size_t>((z * resolution + x) * kFloats)]);
     std::vector<std::uint32_t> idx;
     idx.reserve(static_cast<std::size_t>((resolution - 1) * (resolution - 1) * 6));
     for (int z = 0; z + 1 < resolution; ++z)
@@ -90,7 +92,8 @@ void TerrainMesh::updateRegion(int x, int z, int w, int h, const std::vector<flo
     std::vector<float> row(static_cast<std::size_t>((x1 - x0) * kFloats));
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     for (int cz = z0; cz < z1; ++cz) {
-        for (int cx = x0; cx < x1; ++cx) fillVertex(cx, cz, heights, &row[static_cast<std::size_t>((cx - x0) * kFloats)]);
+        for (int cx = x0; cx < x1; ++cx)
+            fillVertex(cx, cz, heights, &row[static_cast<std::size_t>((cx - x0) * kFloats)]);
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>((cz * n + x0) * kFloats * sizeof(float)),
                         static_cast<GLsizeiptr>(row.size() * sizeof(float)), row.data());
     }

@@ -35,9 +35,9 @@ ImU32 col(Color c) {
 }
 
 struct Look {
-    float shade = 1.f;   // multiplies rgb
-    float alpha = 1.f;   // multiplies a
-    float scale = 1.f;   // about `centre`
+    float shade = 1.f;  // multiplies rgb
+    float alpha = 1.f;  // multiplies a
+    float scale = 1.f;  // about `centre`
     ImVec2 centre{};
     Color apply(Color c) const {
         return {std::min(1.f, c.r * shade), std::min(1.f, c.g * shade), std::min(1.f, c.b * shade), c.a * alpha};
@@ -94,7 +94,8 @@ const UiPainter::Texture* UiPainter::texture(const std::string& picture) {
             stbi_image_free(px);
             break;
         }
-        if (!t.id && !picture.empty()) log("ui: no picture '" + picture + "' under " + assetsDir_ + "; drawn as a panel");
+        if (!t.id && !picture.empty())
+            log("ui: no picture '" + picture + "' under " + assetsDir_ + "; drawn as a panel");
         it = textures_.emplace(picture, t).first;
     }
     return it->second.id ? &it->second : nullptr;
@@ -143,12 +144,14 @@ Rect clipOf(SceneObject& o, ImVec2 display) {
 // A radial fill: a pie from the fill origin, clockwise.
 void paintRadial(const Widget& g, const Image& img, float f, Color c) {
     float start = -kPi / 2;  // Top
-    if (img.fillOrigin == Image::FillOrigin::Right) start = 0;
-    else if (img.fillOrigin == Image::FillOrigin::Bottom) start = kPi / 2;
-    else if (img.fillOrigin == Image::FillOrigin::Left) start = kPi;
+    if (img.fillOrigin == Image::FillOrigin::Right)
+        start = 0;
+    else if (img.fillOrigin == Image::FillOrigin::Bottom)
+        start = kPi / 2;
+    else if (img.fillOrigin == Image::FillOrigin::Left)
+        start = kPi;
     if (f > 0)
-        pie(g.dl, {(g.p0.x + g.p1.x) / 2, (g.p0.y + g.p1.y) / 2}, std::min(g.w, g.h) / 2, start, 2 * kPi * f,
-            col(c));
+        pie(g.dl, {(g.p0.x + g.p1.x) / 2, (g.p0.y + g.p1.y) / 2}, std::min(g.w, g.h) / 2, start, 2 * kPi * f, col(c));
 }
 
 // A picture (or a rounded panel without one), cut to its fill amount.
@@ -166,17 +169,21 @@ void paintImage(const Widget& g, const Image& img, GLuint texture) {
     ImVec2 a = g.p0, b = g.p1, uv0{0, 0}, uv1{1, 1};
     if (img.type == Image::Type::Filled) {
         if (img.fillMethod == Image::FillMethod::Horizontal) {
-            if (img.fillOrigin == Image::FillOrigin::Right) a.x = b.x - w * f, uv0.x = 1 - f;
-            else b.x = a.x + w * f, uv1.x = f;
+            if (img.fillOrigin == Image::FillOrigin::Right)
+                a.x = b.x - w * f, uv0.x = 1 - f;
+            else
+                b.x = a.x + w * f, uv1.x = f;
         } else {
-            if (img.fillOrigin == Image::FillOrigin::Top) b.y = a.y + h * f, uv1.y = f;
-            else a.y = b.y - h * f, uv0.y = 1 - f;
+            if (img.fillOrigin == Image::FillOrigin::Top)
+                b.y = a.y + h * f, uv1.y = f;
+            else
+                a.y = b.y - h * f, uv0.y = 1 - f;
         }
     }
     if (!(b.x > a.x && b.y > a.y)) return;
     if (texture)
-        g.dl->AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)), a, b, uv0,
-                              uv1, col(c), 0.f);
+        g.dl->AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)), a, b, uv0, uv1,
+                              col(c), 0.f);
     else
         g.dl->AddRectFilled(a, b, col(c), rounding);
 }
@@ -217,7 +224,8 @@ void paintToggle(const Widget& g, const Toggle& tg) {
     g.dl->AddRectFilled(a, b, col(g.look.apply(kPanel)), 6 * k);
     g.dl->AddRect(a, b, col(g.look.apply(Color::white())), 6 * k, 0, 2 * k);
     if (tg.isOn()) {
-        ImVec2 pts[3] = {{a.x + box * 0.22f, a.y + box * 0.52f}, {a.x + box * 0.42f, a.y + box * 0.72f},
+        ImVec2 pts[3] = {{a.x + box * 0.22f, a.y + box * 0.52f},
+                         {a.x + box * 0.42f, a.y + box * 0.72f},
                          {a.x + box * 0.80f, a.y + box * 0.28f}};
         g.dl->AddPolyline(pts, 3, col(g.look.apply(kAccent)), 0, 3.f * k);
     }

@@ -52,8 +52,8 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
     int code = 0;
     {
         World world(std::move(services), std::move(clock), o.world);
-        auto& ws = world.addSubsystem(
-            std::make_unique<WindowSubsystem>(world, *window, renderer, mixer.get(), o.assetsDir));
+        auto& ws =
+            world.addSubsystem(std::make_unique<WindowSubsystem>(world, *window, renderer, mixer.get(), o.assetsDir));
         InputSystem::of(world).addSource(ws.input());
         PhysicsWorld::of(world);
         SessionRecorder* recorder = nullptr;
@@ -82,9 +82,9 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
         }
         auto& fs = ws.frameStats();
         char line[200];
-        std::snprintf(line, sizeof line, "window: %zu frames, work per frame mean %.2f ms, p50 %.2f, p95 %.2f, max %.2f",
-                      fs.frames(), fs.runMeanMs(), fs.runQuantileMs(0.5), fs.runQuantileMs(0.95),
-                      fs.runQuantileMs(1.0));
+        std::snprintf(line, sizeof line,
+                      "window: %zu frames, work per frame mean %.2f ms, p50 %.2f, p95 %.2f, max %.2f", fs.frames(),
+                      fs.runMeanMs(), fs.runQuantileMs(0.5), fs.runQuantileMs(0.95), fs.runQuantileMs(1.0));
         log(line);
         if (recorder && !recorder->save(o.recordPath) && code == 0) code = 1;
     }

@@ -15,10 +15,10 @@ struct WindowOptions {
     std::string screenshotPath;  // with seconds: render that much game time, save a PNG, quit
     double seconds = 0;          // > 0: quit after this much game time
     int width = 1280, height = 720;
-    bool fpsOverlay = false;     // F2 toggles it
-    double fixedDt = 0;          // > 0: a fixed clock of this many seconds per frame (else the real one)
-    bool paced = true;           // frames start every 1/60 s (or fixedDt); off: as fast as they go
-    std::string recordPath;      // the session's input written here as a play script at the end
+    bool fpsOverlay = false;  // F2 toggles it
+    double fixedDt = 0;       // > 0: a fixed clock of this many seconds per frame (else the real one)
+    bool paced = true;        // frames start every 1/60 s (or fixedDt); off: as fast as they go
+    std::string recordPath;   // the session's input written here as a play script at the end
     // Runs instead of the window's own frame loop (a play script calls
     // World::frame itself); its result is the exit code.
     std::function<int(World&, WindowSubsystem&)> drive;
@@ -31,7 +31,6 @@ struct WindowOptions {
 // frames (or options.drive) until the window closes. With a screenshot the
 // clock is fixed at 1/60 s and frames run unpaced. Returns the exit code: 0,
 // or 1 when the window, the setup or the screenshot failed, or drive's code.
-int runWindow(const WindowOptions& options, Services services,
-              const std::function<bool(World&)>& setup = {});
+int runWindow(const WindowOptions& options, Services services, const std::function<bool(World&)>& setup = {});
 
 }  // namespace plat

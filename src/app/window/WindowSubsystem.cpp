@@ -1,9 +1,9 @@
 #include "app/window/WindowSubsystem.h"
 
 #include <SDL.h>
+#include <backends/imgui_impl_sdl.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
-#include <backends/imgui_impl_sdl.h>
 
 #include <cstdio>
 #include <thread>

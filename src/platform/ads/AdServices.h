@@ -12,7 +12,7 @@ namespace plat::ads {
 // both roles, configured from assets/config/ads.json of the current assets.
 PrimaryAds& primary(World& world);
 SecondaryAds& secondary(World& world);
-PrimaryAds& primary();    // on World::current()
+PrimaryAds& primary();  // on World::current()
 SecondaryAds& secondary();
 
 }  // namespace plat::ads

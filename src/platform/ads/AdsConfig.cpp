@@ -30,15 +30,14 @@ Result<AdsConfig> AdsConfig::fromJson(const Json& j, std::string_view file) {
         return {};
     };
     for (auto& [key, value] : j.items()) {
-        static const char* known[] = {"format", "loadSeconds", "showSeconds", "fillRate", "defaultOutcome",
-                                      "deviceScale", "testDevice"};
+        static const char* known[] = {"format",         "loadSeconds", "showSeconds", "fillRate",
+                                      "defaultOutcome", "deviceScale", "testDevice"};
         bool ok = false;
         for (auto* k : known) ok = ok || key == k;
         if (!ok) return R::failure(f + ": /" + key + ": unknown setting");
         (void)value;
     }
-    if (j.contains("format") && j["format"] != 1)
-        return R::failure(f + ": /format" + expected("1", j["format"]));
+    if (j.contains("format") && j["format"] != 1) return R::failure(f + ": /format" + expected("1", j["format"]));
     if (auto e = seconds("loadSeconds", c.loadSeconds); !e.empty()) return R::failure(e);
     if (auto e = seconds("showSeconds", c.showSeconds); !e.empty()) return R::failure(e);
     if (j.contains("fillRate")) {

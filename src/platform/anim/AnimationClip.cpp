@@ -58,8 +58,7 @@ Vec3 AnimationClip::valueAt(const Track& t, float seconds) {
     if (t.keys.empty()) return {};
     if (seconds <= t.keys.front().time) return t.keys.front().value;
     if (seconds >= t.keys.back().time) return t.keys.back().value;
-    auto hi = std::upper_bound(t.keys.begin(), t.keys.end(), seconds,
-                               [](float s, const Key& k) { return s < k.time; });
+    auto hi = std::upper_bound(t.keys.begin(), t.keys.end(), seconds, [](float s, const Key& k) { return s < k.time; });
     auto lo = hi - 1;
     float span = hi->time - lo->time;
     float f = span > 0 ? (seconds - lo->time) / span : 1.f;
@@ -76,15 +75,11 @@ void AnimationClip::apply(Transform& root, float seconds, float weight) const {
         if (!target || t.keys.empty()) continue;
         Vec3 v = valueAt(t, seconds);
         switch (propertyOf(t)) {
-            case Property::Position:
-                target->setLocalPosition(M::lerp(target->localPosition(), v, weight));
-                break;
+            case Property::Position: target->setLocalPosition(M::lerp(target->localPosition(), v, weight)); break;
             case Property::Rotation:
                 target->setLocalRotation(M::slerp(target->localRotation(), Quat::euler(v), weight));
                 break;
-            case Property::Scale:
-                target->setLocalScale(M::lerp(target->localScale(), v, weight));
-                break;
+            case Property::Scale: target->setLocalScale(M::lerp(target->localScale(), v, weight)); break;
         }
     }
 }

@@ -30,12 +30,18 @@ bool number(const json& o, const char* key, float& out, std::string& err, float 
 
 bool wave(std::string_view s, AudioRecipe::Wave& out) {
     using W = AudioRecipe::Wave;
-    if (s == "sine") out = W::Sine;
-    else if (s == "square") out = W::Square;
-    else if (s == "triangle") out = W::Triangle;
-    else if (s == "saw") out = W::Saw;
-    else if (s == "noise") out = W::Noise;
-    else return false;
+    if (s == "sine")
+        out = W::Sine;
+    else if (s == "square")
+        out = W::Square;
+    else if (s == "triangle")
+        out = W::Triangle;
+    else if (s == "saw")
+        out = W::Saw;
+    else if (s == "noise")
+        out = W::Noise;
+    else
+        return false;
     return true;
 }
 
@@ -43,9 +49,12 @@ bool wave(std::string_view s, AudioRecipe::Wave& out) {
 float envelope(const AudioRecipe::Voice& v, float t, float len) {
     float a = v.attack, d = v.decay, r = std::min(v.release, len);
     float level;
-    if (t < a) level = t / a;
-    else if (t < a + d) level = 1.f - (1.f - v.sustain) * (t - a) / d;
-    else level = v.sustain;
+    if (t < a)
+        level = t / a;
+    else if (t < a + d)
+        level = 1.f - (1.f - v.sustain) * (t - a) / d;
+    else
+        level = v.sustain;
     if (t > len - r && r > 0) level *= std::max(0.f, (len - t) / r);
     return level;
 }
@@ -58,8 +67,10 @@ float noteFrequency(std::string_view name) {
     if (letter < 'A' || letter > 'G') return -1.f;
     int semis = offsets[letter - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') semis += 1, ++i;
-    else if (name[i] == 'b') semis -= 1, ++i;
+    if (name[i] == '#')
+        semis += 1, ++i;
+    else if (name[i] == 'b')
+        semis -= 1, ++i;
     if (i + 1 != name.size() || name[i] < '0' || name[i] > '8') return -1.f;
     int octave = name[i] - '0';
     int fromA4 = (octave - 4) * 12 + semis - 9;

@@ -24,8 +24,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T& live) : ptr_(std::static_pointer_cast<T>(std::const_pointer_cast<Object>(
-                       static_cast<const Object&>(live).shared_from_this()))) {}
+    Ref(T& live)
+        : ptr_(std::static_pointer_cast<T>(
+              std::const_pointer_cast<Object>(static_cast<const Object&>(live).shared_from_this()))) {}
     Ref(T* live) {
         if (live) *this = Ref(*live);
     }
@@ -78,8 +79,8 @@ public:
     Keep() = default;
     Keep(std::nullptr_t) {}
     explicit Keep(T& live)
-        : ptr_(std::static_pointer_cast<T>(std::const_pointer_cast<Object>(
-              static_cast<const Object&>(live).shared_from_this()))) {}
+        : ptr_(std::static_pointer_cast<T>(
+              std::const_pointer_cast<Object>(static_cast<const Object&>(live).shared_from_this()))) {}
     explicit Keep(T* live) {
         if (live) *this = Keep(*live);
     }

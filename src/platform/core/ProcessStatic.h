@@ -32,7 +32,7 @@ public:
     T& get() noexcept { return value_; }
     // Chains to the value's own operator-> for handles, or gives the value's address.
     auto& operator->() noexcept {
-        if constexpr (requires(T& t) { t.operator->(); })
+        if constexpr (requires(T & t) { t.operator->(); })
             return value_;
         else
             return value_ptr_ = &value_;

@@ -83,7 +83,8 @@ Result<std::string> Assets::readText(std::string_view rel) const {
     auto p = resolve_(rel);
     if (!p) return Result<std::string>::failure(p.error());
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(p.value(), ec)) return Result<std::string>::failure(display(rel) + ": no such file");
+    if (!std::filesystem::is_regular_file(p.value(), ec))
+        return Result<std::string>::failure(display(rel) + ": no such file");
     std::ifstream in(p.value(), std::ios::binary);
     if (!in) return Result<std::string>::failure(display(rel) + ": cannot be read");
     std::stringstream s;
@@ -119,7 +120,8 @@ Result<std::shared_ptr<AudioClip>> Assets::clip(std::string_view name) {
                           (format == j.end() ? "(missing)" : describeJson(*format)) + ", expected 1");
     auto length = j.find("length");
     if (length == j.end() || !length->is_number() || length->get<double>() < 0)
-        return R::failure(display(rel) + ": /length" + expected("length in seconds", length == j.end() ? Json() : *length));
+        return R::failure(display(rel) + ": /length" +
+                          expected("length in seconds", length == j.end() ? Json() : *length));
     auto c = std::make_shared<AudioClip>();
     c->name = std::string(name);
     c->length = length->get<float>();
@@ -149,7 +151,7 @@ const LayerTable& Assets::layers() {
 }
 
 std::string Codec<std::shared_ptr<AudioClip>>::write(std::shared_ptr<AudioClip>& c, const Json& j,
-                                                      const ValueContext& ctx) {
+                                                     const ValueContext& ctx) {
     if (j.is_null()) {
         c.reset();
         return {};

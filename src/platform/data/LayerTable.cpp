@@ -54,5 +54,4 @@ unsigned LayerTable::mask(std::initializer_list<std::string_view> names) const {
     return m;
 }
 
-
 }  // namespace plat

@@ -65,7 +65,7 @@ public:
                      SceneObject* scopeRoot, bool prefabRoot, SceneObject** out) {
         *out = nullptr;
         if (!j.is_object()) return fail(file, ptr, expected("object", j));
-        static const std::set<std::string, std::less<>> keys = {"name",  "tag",        "layer",    "active",
+        static const std::set<std::string, std::less<>> keys = {"name",     "tag",      "layer",    "active",
                                                                 "position", "rotation", "scale",    "components",
                                                                 "children", "prefab",   "overrides"};
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -140,8 +140,9 @@ public:
                 const FieldInfo* f = p.type->field(it.key());
                 if (!f) {
                     if (p.type->staticField(it.key()))
-                        return fail(p.file, p.pointer + pointerKey(it.key()),
-                                    ": " + p.type->name + "." + it.key() + " is static; scene files set instance fields");
+                        return fail(
+                            p.file, p.pointer + pointerKey(it.key()),
+                            ": " + p.type->name + "." + it.key() + " is static; scene files set instance fields");
                     return fail(p.file, p.pointer + pointerKey(it.key()), ": unknown field of " + p.type->name);
                 }
                 std::string e = f->write(inst, it.value(), ctx);
@@ -181,8 +182,8 @@ private:
         auto ov = j.find("overrides");
         if (ov == j.end()) return true;
         if (!ov->is_object()) return fail(file, ptr + "/overrides", expected("object of \"path\": {...}", *ov));
-        static const std::set<std::string, std::less<>> keys = {"name",     "tag",   "layer",     "active",
-                                                                "position", "scale", "rotation",  "components"};
+        static const std::set<std::string, std::less<>> keys = {"name",     "tag",   "layer",    "active",
+                                                                "position", "scale", "rotation", "components"};
         for (auto it = ov->begin(); it != ov->end(); ++it) {
             std::string at = ptr + "/overrides" + pointerKey(it.key());
             if (!it->is_object()) return fail(file, at, expected("object", *it));
@@ -372,7 +373,8 @@ Status SceneLoader::buildText(World& world, std::string_view text, std::string_v
     return buildDocument(world, j.value(), file, sceneName);
 }
 
-Status SceneLoader::buildDocument(World& world, const Json& doc, std::string_view fileView, std::string_view sceneName) {
+Status SceneLoader::buildDocument(World& world, const Json& doc, std::string_view fileView,
+                                  std::string_view sceneName) {
     Builder b(&world, *assets_, false);
     std::string file(fileView);
     auto refuse = [&] { return failure(b.error); };
@@ -386,8 +388,9 @@ Status SceneLoader::buildDocument(World& world, const Json& doc, std::string_vie
     if (auto s = doc.find("scene"); s != doc.end()) {
         if (!s->is_string()) return b.fail(file, "/scene", expected("scene name", *s)), refuse();
         if (!sceneName.empty() && s->get<std::string>() != sceneName)
-            return b.fail(file, "/scene", ": names scene " + describeJson(*s) + " but was loaded as \"" +
-                                              std::string(sceneName) + "\""),
+            return b.fail(
+                       file, "/scene",
+                       ": names scene " + describeJson(*s) + " but was loaded as \"" + std::string(sceneName) + "\""),
                    refuse();
     }
     std::vector<std::string> beside;

@@ -21,10 +21,18 @@ float moveTowards(float v, float target, float step) {
 const std::vector<InputSystem::AxisDef>& InputSystem::defaultAxes() {
     using K = AxisDef::Kind;
     static const std::vector<AxisDef> defs = {
-        {"Horizontal", K::Keys, {code(KeyCode::D), code(KeyCode::RightArrow)},
-         {code(KeyCode::A), code(KeyCode::LeftArrow)}, 3, 3},
-        {"Vertical", K::Keys, {code(KeyCode::W), code(KeyCode::UpArrow)},
-         {code(KeyCode::S), code(KeyCode::DownArrow)}, 3, 3},
+        {"Horizontal",
+         K::Keys,
+         {code(KeyCode::D), code(KeyCode::RightArrow)},
+         {code(KeyCode::A), code(KeyCode::LeftArrow)},
+         3,
+         3},
+        {"Vertical",
+         K::Keys,
+         {code(KeyCode::W), code(KeyCode::UpArrow)},
+         {code(KeyCode::S), code(KeyCode::DownArrow)},
+         3,
+         3},
         {"Jump", K::Keys, {code(KeyCode::Space)}, {}, 1000, 1000},
         {"Fire1", K::Keys, {code(KeyCode::Mouse0), code(KeyCode::LeftControl)}, {}, 1000, 1000},
         {"Fire2", K::Keys, {code(KeyCode::Mouse1), code(KeyCode::LeftAlt)}, {}, 1000, 1000},
@@ -158,9 +166,8 @@ void InputSystem::sampleInput() {
 }
 
 void InputSystem::applyFingers(const std::vector<InputEvents::Finger>& fingers) {
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};

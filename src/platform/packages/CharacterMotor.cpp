@@ -67,8 +67,8 @@ void CharacterMotor::move(Transform& t, Vec3 horizontal, float dt, float jumpSpe
     // Ground under the feet: a ray from step height above them.
     RaycastHit ground;
     float reach = stepHeight + std::max(0.f, -fall) + kGroundSnap;
-    bool hit = Physics::raycast(feet + Vec3{0, stepHeight, 0}, Vec3::down(), &ground, reach, Layers::kDefaultQuery,
-                                false);
+    bool hit =
+        Physics::raycast(feet + Vec3{0, stepHeight, 0}, Vec3::down(), &ground, reach, Layers::kDefaultQuery, false);
     float groundY = hit ? feet.y + stepHeight - ground.distance : -Physics::kInfinity;
     if (vy_ <= 0 && hit && feet.y + fall <= groundY + kGroundSnap) {
         landed_ = !grounded_;

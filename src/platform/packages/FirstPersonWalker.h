@@ -22,12 +22,12 @@ class FirstPersonWalker : public Behaviour {
 public:
     Ref<Transform> head;
     List<Ref<SceneObject>> hideOnStart;
-    float walkSpeed = 4.f;         // m/s
-    float runSpeed = 7.f;          // m/s
-    float jumpSpeed = 5.f;         // m/s upwards
-    float lookSensitivity = 2.f;   // degrees per unit of the pointer axes
+    float walkSpeed = 4.f;                    // m/s
+    float runSpeed = 7.f;                     // m/s
+    float jumpSpeed = 5.f;                    // m/s upwards
+    float lookSensitivity = 2.f;              // degrees per unit of the pointer axes
     float minPitch = -80.f, maxPitch = 80.f;  // degrees, positive looks down
-    int runKey = 304;              // left shift
+    int runKey = 304;                         // left shift
     bool readInput = true;
     float moveX = 0.f, moveZ = 0.f;  // scripted stick, added to the axes
     bool run = false;                // scripted run

@@ -9,7 +9,7 @@
 namespace plat {
 
 namespace {
-constexpr float kResetDelay = 0.5f;  // seconds until the reset routine clears the flag
+constexpr float kResetDelay = 0.5f;                   // seconds until the reset routine clears the flag
 constexpr float kMinPitch = -30.f, kMaxPitch = 80.f;  // degrees
 }  // namespace
 

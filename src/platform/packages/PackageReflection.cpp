@@ -19,7 +19,8 @@ namespace {
 // Every package is a Behaviour: scene files and scripts switch it with "enabled".
 template <class T>
 void enabledField(Schema<T>& s) {
-    s.property("enabled", static_cast<bool (T::*)() const>(&T::enabled), static_cast<void (T::*)(bool)>(&T::setEnabled));
+    s.property("enabled", static_cast<bool (T::*)() const>(&T::enabled),
+               static_cast<void (T::*)(bool)>(&T::setEnabled));
 }
 
 void describeVehicle(Schema<VehicleController>& s) {
@@ -62,7 +63,8 @@ void describeRig(Schema<VehicleCameraRig>& s) {
 void describeCharacter(Schema<ThirdPersonCharacter>& s) {
     enabledField(s);
     s.field("camera", &ThirdPersonCharacter::camera);
-    s.field("walkSpeed", &ThirdPersonCharacter::walkSpeed).field("sprintMultiplier", &ThirdPersonCharacter::sprintMultiplier);
+    s.field("walkSpeed", &ThirdPersonCharacter::walkSpeed)
+        .field("sprintMultiplier", &ThirdPersonCharacter::sprintMultiplier);
     s.field("turnSpeed", &ThirdPersonCharacter::turnSpeed).field("jumpSpeed", &ThirdPersonCharacter::jumpSpeed);
     s.field("readAxes", &ThirdPersonCharacter::readAxes);
     s.field("moveX", &ThirdPersonCharacter::moveX).field("moveZ", &ThirdPersonCharacter::moveZ);

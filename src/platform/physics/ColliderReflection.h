@@ -39,12 +39,13 @@ void colliderBase(Schema<C>& s) {
 // A shape field whose change rebuilds the collider (scene loads, play scripts, the inspector).
 template <class C, class V>
 void shapeField(Schema<C>& s, std::string name, V C::*member) {
-    computed<V>(s, std::move(name), [member](const C& c) { return c.*member; },
-                [member](C& c, V v) {
-                    c.*member = std::move(v);
-                    c.refresh();
-                    return std::string();
-                });
+    computed<V>(
+        s, std::move(name), [member](const C& c) { return c.*member; },
+        [member](C& c, V v) {
+            c.*member = std::move(v);
+            c.refresh();
+            return std::string();
+        });
 }
 
 }  // namespace plat::detail

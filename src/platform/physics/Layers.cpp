@@ -15,8 +15,9 @@ struct Table {
 
 Table builtIn() {
     Table t;
-    const char* defaults[] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-                              "Terrain", "Vehicle", "Player", "Ground", "Radar", "Invisible", "Props", "Tool"};
+    const char* defaults[] = {"Default", "TransparentFX", "Ignore Raycast", "",       "Water",  "UI",    "",
+                              "",        "Terrain",       "Vehicle",        "Player", "Ground", "Radar", "Invisible",
+                              "Props",   "Tool"};
     for (int i = 0; i < 16; ++i) t.names[static_cast<std::size_t>(i)] = defaults[i];
     t.collideWith.fill(Layers::kAll);
     return t;
@@ -82,8 +83,7 @@ Status Layers::load(std::string_view jsonText, std::string_view fileName) {
     Table t;
     t.collideWith.fill(kAll);
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (!layers[i].is_string())
-            return failure(file + ": /layers/" + std::to_string(i) + ": expected a string");
+        if (!layers[i].is_string()) return failure(file + ": /layers/" + std::to_string(i) + ": expected a string");
         t.names[i] = layers[i].get<std::string>();
     }
     auto index = [&](const std::string& n) {

@@ -19,8 +19,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 bool raycast(Vec3 origin, Vec3 direction, RaycastHit* hit = nullptr, float maxDistance = kInfinity,
              LayerMask mask = Layers::kDefaultQuery, bool hitTriggers = true);
 // Every collider touching the sphere, in creation order, each once.
-std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask = Layers::kAll,
-                                     bool hitTriggers = true);
+std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask = Layers::kAll, bool hitTriggers = true);
 
 Vec3 gravity();
 void setGravity(Vec3 g);

@@ -22,11 +22,16 @@ using detail::flag;
 using detail::shapeField;
 
 const std::pair<const char*, std::uint32_t> kConstraintNames[] = {
-    {"FreezePositionX", RigidBody::FreezePositionX}, {"FreezePositionY", RigidBody::FreezePositionY},
-    {"FreezePositionZ", RigidBody::FreezePositionZ}, {"FreezeRotationX", RigidBody::FreezeRotationX},
-    {"FreezeRotationY", RigidBody::FreezeRotationY}, {"FreezeRotationZ", RigidBody::FreezeRotationZ},
-    {"FreezePosition", RigidBody::FreezePosition},   {"FreezeRotation", RigidBody::FreezeRotation},
-    {"FreezeAll", RigidBody::FreezeAll},             {"None", RigidBody::None},
+    {"FreezePositionX", RigidBody::FreezePositionX},
+    {"FreezePositionY", RigidBody::FreezePositionY},
+    {"FreezePositionZ", RigidBody::FreezePositionZ},
+    {"FreezeRotationX", RigidBody::FreezeRotationX},
+    {"FreezeRotationY", RigidBody::FreezeRotationY},
+    {"FreezeRotationZ", RigidBody::FreezeRotationZ},
+    {"FreezePosition", RigidBody::FreezePosition},
+    {"FreezeRotation", RigidBody::FreezeRotation},
+    {"FreezeAll", RigidBody::FreezeAll},
+    {"None", RigidBody::None},
 };
 
 // "constraints": a name, a list of names, or the bit mask as a number.
@@ -44,9 +49,10 @@ std::string readConstraint(const Json& j, std::uint32_t& out) {
                 return {};
             }
     }
-    return expected("a constraint name (FreezePositionX .. FreezeRotationZ, FreezePosition, FreezeRotation, "
-                    "FreezeAll, None) or a bit mask",
-                    j);
+    return expected(
+        "a constraint name (FreezePositionX .. FreezeRotationZ, FreezePosition, FreezeRotation, "
+        "FreezeAll, None) or a bit mask",
+        j);
 }
 
 void constraintsField(Schema<RigidBody>& s) {
@@ -105,24 +111,26 @@ void describeCapsule(Schema<CapsuleCollider>& s) {
     shapeField(s, "center", &CapsuleCollider::center);
     shapeField(s, "radius", &CapsuleCollider::radius);
     shapeField(s, "height", &CapsuleCollider::height);
-    computed<int>(s, "axis", [](const CapsuleCollider& c) { return c.axis; },
-                  [](CapsuleCollider& c, int a) -> std::string {
-                      if (a < 0 || a > 2) return expected("axis 0 (x), 1 (y) or 2 (z)", a);
-                      c.axis = a;
-                      c.refresh();
-                      return {};
-                  });
+    computed<int>(
+        s, "axis", [](const CapsuleCollider& c) { return c.axis; },
+        [](CapsuleCollider& c, int a) -> std::string {
+            if (a < 0 || a > 2) return expected("axis 0 (x), 1 (y) or 2 (z)", a);
+            c.axis = a;
+            c.refresh();
+            return {};
+        });
 }
 void describeMesh(Schema<MeshCollider>& s) {
     colliderBase(s);
     shapeField(s, "points", &MeshCollider::points);
     // "box": [x, y, z] sets the points of a box of those full extents.
-    computed<Vec3>(s, "box", [](const MeshCollider&) { return Vec3{}; },
-                   [](MeshCollider& c, Vec3 size) {
-                       c.setBox(size);
-                       c.refresh();
-                       return std::string();
-                   });
+    computed<Vec3>(
+        s, "box", [](const MeshCollider&) { return Vec3{}; },
+        [](MeshCollider& c, Vec3 size) {
+            c.setBox(size);
+            c.refresh();
+            return std::string();
+        });
 }
 void describeWheel(Schema<WheelCollider>& s) {
     flag<WheelCollider>(s, "enabled", &WheelCollider::enabled, &WheelCollider::setEnabled);

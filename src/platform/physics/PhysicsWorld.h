@@ -40,8 +40,7 @@ public:
     Vec3 gravity() const;
     void setGravity(Vec3 g);
 
-    bool raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
-                 bool hitTriggers);
+    bool raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDistance, LayerMask mask, bool hitTriggers);
     std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask, bool hitTriggers);
 
     // What is in the simulation now (for tests and the inspector).

@@ -29,11 +29,11 @@ struct BodyNative;
 
 // The user pointer of every collision object we put in the simulation.
 struct Entry {
-    bool isBody = false;         // a RigidBody's own object (its solid colliders are its shape)
-    bool isStatic = false;       // a collider without a body
+    bool isBody = false;    // a RigidBody's own object (its solid colliders are its shape)
+    bool isStatic = false;  // a collider without a body
     bool trigger = false;
-    bool hasShape = true;        // false for a body with no solid collider
-    BodyNative* body = nullptr;  // the body it moves with
+    bool hasShape = true;                       // false for a body with no solid collider
+    BodyNative* body = nullptr;                 // the body it moves with
     struct ColliderNative* collider = nullptr;  // own-object colliders
     int layer = 0;
 };
@@ -97,9 +97,7 @@ inline Vec3 vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat quat(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
-inline Entry* entryOf(const btCollisionObject* co) {
-    return co ? static_cast<Entry*>(co->getUserPointer()) : nullptr;
-}
+inline Entry* entryOf(const btCollisionObject* co) { return co ? static_cast<Entry*>(co->getUserPointer()) : nullptr; }
 
 inline bool liveCollider(const Collider* c) { return c && !c->destroyed() && c->isActiveAndEnabled(); }
 

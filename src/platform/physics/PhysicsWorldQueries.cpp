@@ -9,8 +9,7 @@
 namespace plat {
 using namespace phys;
 
-PhysicsWorld::Impl::ColliderNative* PhysicsWorld::Impl::resolveHit(const btCollisionObject* co,
-                                                                  int childIndex) {
+PhysicsWorld::Impl::ColliderNative* PhysicsWorld::Impl::resolveHit(const btCollisionObject* co, int childIndex) {
     auto* e = entryOf(co);
     if (!e) return nullptr;
     return e->isBody ? memberAt(e->body, childIndex) : e->collider;
@@ -28,8 +27,8 @@ btTransform worldPoseOf(const ColliderNative& n) {
 bool PhysicsWorld::Impl::inside(const ColliderNative& n, const btVector3& p) {
     if (!n.shape || !n.shape->isConvex()) return false;
     btGjkEpaSolver2::sResults r;
-    float d = btGjkEpaSolver2::SignedDistance(p, 0.f, static_cast<const btConvexShape*>(n.shape.get()),
-                                              worldPoseOf(n), r);
+    float d =
+        btGjkEpaSolver2::SignedDistance(p, 0.f, static_cast<const btConvexShape*>(n.shape.get()), worldPoseOf(n), r);
     return d < 0.f;
 }
 

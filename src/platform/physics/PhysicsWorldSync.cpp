@@ -21,10 +21,8 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& s, Vec3 scale) 
     Vec3 a{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
     float maxScale = std::max(a.x, std::max(a.y, a.z));
     switch (s.kind) {
-        case ColliderShape::Kind::Box:
-            return std::make_unique<btBoxShape>(bt(Vec3::scale(s.size, a) * 0.5f));
-        case ColliderShape::Kind::Sphere:
-            return std::make_unique<btSphereShape>(s.radius * maxScale);
+        case ColliderShape::Kind::Box: return std::make_unique<btBoxShape>(bt(Vec3::scale(s.size, a) * 0.5f));
+        case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(s.radius * maxScale);
         case ColliderShape::Kind::Capsule: {
             float r = s.radius * maxScale;
             float axisScale = s.axis == 0 ? a.x : (s.axis == 2 ? a.z : a.y);
@@ -41,15 +39,14 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& s, Vec3 scale) 
         }
         case ColliderShape::Kind::HeightField: {
             if (!s.heights || s.resolution < 2) return nullptr;
-            auto hf = std::make_unique<btHeightfieldTerrainShape>(s.resolution, s.resolution, s.heights, 0.f, 1.f,
-                                                                  1, false);
+            auto hf =
+                std::make_unique<btHeightfieldTerrainShape>(s.resolution, s.resolution, s.heights, 0.f, 1.f, 1, false);
             float n = static_cast<float>(s.resolution - 1);
             hf->setLocalScaling({s.size.x / n, s.size.y, s.size.z / n});
             return hf;
         }
         case ColliderShape::Kind::Wheel:
-        case ColliderShape::Kind::None:
-            break;
+        case ColliderShape::Kind::None: break;
     }
     return nullptr;
 }
@@ -65,8 +62,8 @@ bool isIdentity(const btTransform& t) {
 }
 
 bool samePose(Vec3 p, Quat q, Vec3 wasP, Quat wasQ) {
-    return p.x == wasP.x && p.y == wasP.y && p.z == wasP.z && q.x == wasQ.x && q.y == wasQ.y &&
-           q.z == wasQ.z && q.w == wasQ.w;
+    return p.x == wasP.x && p.y == wasP.y && p.z == wasP.z && q.x == wasQ.x && q.y == wasQ.y && q.z == wasQ.z &&
+           q.w == wasQ.w;
 }
 
 }  // namespace
@@ -311,10 +308,10 @@ void PhysicsWorld::Impl::applyConstraints(RigidBody& rb) {
     if (!body) return;
     auto c = rb.constraints_;
     auto f = [c](std::uint32_t bit) { return (c & bit) ? 0.f : 1.f; };
-    body->setLinearFactor({f(RigidBody::FreezePositionX), f(RigidBody::FreezePositionY),
-                           f(RigidBody::FreezePositionZ)});
-    body->setAngularFactor({f(RigidBody::FreezeRotationX), f(RigidBody::FreezeRotationY),
-                            f(RigidBody::FreezeRotationZ)});
+    body->setLinearFactor(
+        {f(RigidBody::FreezePositionX), f(RigidBody::FreezePositionY), f(RigidBody::FreezePositionZ)});
+    body->setAngularFactor(
+        {f(RigidBody::FreezeRotationX), f(RigidBody::FreezeRotationY), f(RigidBody::FreezeRotationZ)});
 }
 
 void PhysicsWorld::Impl::wakeAround(ColliderNative& n) {
@@ -412,8 +409,7 @@ void PhysicsWorld::Impl::applyPendingForces() {
     for (auto* rb : bodies) {
         if (!rb) continue;
         auto* body = rb->native_->body.get();
-        if (body && !rb->kinematic_ &&
-            (rb->pendingForce_.sqrLength() > 0.f || rb->pendingTorque_.sqrLength() > 0.f)) {
+        if (body && !rb->kinematic_ && (rb->pendingForce_.sqrLength() > 0.f || rb->pendingTorque_.sqrLength() > 0.f)) {
             body->activate(true);
             body->applyCentralForce(bt(rb->pendingForce_));
             body->applyTorque(bt(rb->pendingTorque_));

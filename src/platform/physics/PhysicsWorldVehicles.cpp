@@ -58,8 +58,8 @@ void PhysicsWorld::Impl::makeVehicle(RigidBody& rb) {
         t.m_maxSuspensionTravelCm = w->suspensionDistance * 100.f;
         t.m_maxSuspensionForce = 1e6f;
         // Forward = up x axle in the simulation's algebra; with +z forward the axle points to -x.
-        auto& info = bn.vehicle->addWheel(bt(local), {0, -1, 0}, {-1, 0, 0}, w->suspensionDistance, w->radius, t,
-                                          local.z > 0);
+        auto& info =
+            bn.vehicle->addWheel(bt(local), {0, -1, 0}, {-1, 0, 0}, w->suspensionDistance, w->radius, t, local.z > 0);
         info.m_rollInfluence = w->rollInfluence;
     }
     dynamics.addAction(bn.vehicle.get());

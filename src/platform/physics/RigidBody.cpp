@@ -87,18 +87,12 @@ void RigidBody::setRotation(Quat q) {
 void RigidBody::addForce(Vec3 f, ForceMode mode) {
     if (kinematic_) return;
     switch (mode) {
-        case ForceMode::Force:
-            pendingForce_ += f;
-            break;
-        case ForceMode::Acceleration:
-            pendingForce_ += f * mass_;
-            break;
+        case ForceMode::Force: pendingForce_ += f; break;
+        case ForceMode::Acceleration: pendingForce_ += f * mass_; break;
         case ForceMode::Impulse:
             if (world_) world_->impulse(*this, f, {});
             break;
-        case ForceMode::VelocityChange:
-            setVelocity(velocity() + f);
-            break;
+        case ForceMode::VelocityChange: setVelocity(velocity() + f); break;
     }
 }
 
@@ -108,15 +102,11 @@ void RigidBody::addTorque(Vec3 t, ForceMode mode) {
     if (kinematic_) return;
     switch (mode) {
         case ForceMode::Force:
-        case ForceMode::Acceleration:
-            pendingTorque_ += t;
-            break;
+        case ForceMode::Acceleration: pendingTorque_ += t; break;
         case ForceMode::Impulse:
             if (world_) world_->impulse(*this, {}, t);
             break;
-        case ForceMode::VelocityChange:
-            setAngularVelocity(angularVelocity() + t);
-            break;
+        case ForceMode::VelocityChange: setAngularVelocity(angularVelocity() + t); break;
     }
 }
 

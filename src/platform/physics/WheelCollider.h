@@ -11,7 +11,7 @@ namespace plat {
 // (degrees, positive turns right). A wheel collides with nothing else.
 class WheelCollider final : public Collider {
 public:
-    float radius = 0.4f;             // metres
+    float radius = 0.4f;              // metres
     float suspensionDistance = 0.3f;  // rest length, metres
     float suspensionStiffness = 30.f;
     float dampingCompression = 4.4f;

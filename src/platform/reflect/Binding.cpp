@@ -9,7 +9,8 @@ void Binding::invoke(const Json* eventValue) const {
     Object* inst = nullptr;
     if (!op->isStatic) {
         auto t = target.lock();
-        if (!t || t->destroyed()) throw MissingReference("missing reference: target of " + describe() + " was destroyed");
+        if (!t || t->destroyed())
+            throw MissingReference("missing reference: target of " + describe() + " was destroyed");
         inst = t.get();
     }
     auto* w = World::currentOrNull();

@@ -96,7 +96,9 @@ template <class T, class = void>
 struct Codec;
 
 template <class T>
-concept HasDescribe = requires(Schema<T>& s) { T::describe(s); };
+concept HasDescribe = requires(Schema<T>& s) {
+    T::describe(s);
+};
 
 namespace detail {
 template <class T, class = void>
@@ -261,8 +263,8 @@ std::string writeComponentRef(C*& out, const Json& j, const ValueContext& ctx) {
     Component* c = findComponent(*o, type, [](Component* x) { return dynamic_cast<C*>(x) != nullptr; });
     C* t = c ? dynamic_cast<C*>(c) : nullptr;
     if (!t)
-        return expected("a reference to " + (type.empty() ? demangledName(typeid(C)) : type) + " (no such component on " +
-                            o->path() + ")",
+        return expected("a reference to " + (type.empty() ? demangledName(typeid(C)) : type) +
+                            " (no such component on " + o->path() + ")",
                         j);
     out = t;
     return {};
@@ -324,7 +326,9 @@ std::string writeArray(V& out, const Json& j, const ValueContext& ctx) {
     return {};
 }
 template <class T>
-constexpr bool HasTarget = requires(const T& t) { Codec<T>::target(t, 0); };
+constexpr bool HasTarget = requires(const T& t) {
+    Codec<T>::target(t, 0);
+};
 }  // namespace detail
 
 template <class T>
@@ -337,9 +341,7 @@ struct Codec<List<T>> {
     static std::string write(List<T>& l, const Json& j, const ValueContext& ctx) {
         return detail::writeArray<List<T>, T>(l, j, ctx);
     }
-    static Object* target(const List<T>& l, int i)
-        requires detail::HasTarget<T>
-    {
+    static Object* target(const List<T>& l, int i) requires detail::HasTarget<T> {
         if (i < 0 || i >= l.size()) detail::throwIndex(i, l.size());
         return Codec<T>::target(l[i], -1);
     }
@@ -355,9 +357,7 @@ struct Codec<std::vector<T>> {
     static std::string write(std::vector<T>& l, const Json& j, const ValueContext& ctx) {
         return detail::writeArray<std::vector<T>, T>(l, j, ctx);
     }
-    static Object* target(const std::vector<T>& l, int i)
-        requires detail::HasTarget<T>
-    {
+    static Object* target(const std::vector<T>& l, int i) requires detail::HasTarget<T> {
         if (i < 0 || i >= static_cast<int>(l.size())) detail::throwIndex(i, static_cast<int>(l.size()));
         return Codec<T>::target(l[static_cast<std::size_t>(i)], -1);
     }
@@ -373,9 +373,7 @@ struct Codec<ProcessStatic<T>> {
         v = std::move(tmp);
         return {};
     }
-    static Object* target(const ProcessStatic<T>& v, int i)
-        requires detail::HasTarget<T>
-    {
+    static Object* target(const ProcessStatic<T>& v, int i) requires detail::HasTarget<T> {
         return Codec<T>::target(*v, i);
     }
     static std::string kind() { return Codec<T>::kind(); }
@@ -440,7 +438,9 @@ public:
             return Codec<F>::write(static_cast<T*>(p)->*member, j, c);
         };
         if constexpr (detail::HasTarget<F>)
-            f.target = [member](const void* p, int i) { return Codec<F>::target(static_cast<const T*>(p)->*member, i); };
+            f.target = [member](const void* p, int i) {
+                return Codec<F>::target(static_cast<const T*>(p)->*member, i);
+            };
         if constexpr (HasDescribe<F> && !std::is_base_of_v<Object, F>) {
             f.record = &Codec<F>::info();
             f.address = [member](void* p) -> void* { return &(static_cast<T*>(p)->*member); };

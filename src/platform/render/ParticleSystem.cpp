@@ -109,9 +109,7 @@ Color ParticleSystem::colorOf(const Particle& p) const {
             (startColor.a + (endColor.a - startColor.a) * k) * base.a};
 }
 
-float ParticleSystem::sizeOf(const Particle& p) const {
-    return size * (1.f - std::clamp(p.age / p.life, 0.f, 1.f));
-}
+float ParticleSystem::sizeOf(const Particle& p) const { return size * (1.f - std::clamp(p.age / p.life, 0.f, 1.f)); }
 
 void ParticleSystem::describe(Schema<ParticleSystem>& s) {
     s.field("color", &ParticleSystem::color);

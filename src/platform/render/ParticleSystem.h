@@ -38,8 +38,8 @@ public:
 
     struct Particle {
         Vec3 position, velocity;
-        float age = 0;  // seconds
-        float life = 1; // seconds
+        float age = 0;   // seconds
+        float life = 1;  // seconds
         bool alive = false;
     };
 
@@ -71,10 +71,10 @@ private:
 
     std::vector<Particle> pool_ = std::vector<Particle>(kPoolSize);
     bool playing_ = false;
-    float elapsed_ = 0;   // seconds since play() (within the loop)
-    float owed_ = 0;      // fractional particles carried to the next step
+    float elapsed_ = 0;  // seconds since play() (within the loop)
+    float owed_ = 0;     // fractional particles carried to the next step
     std::uint32_t state_ = 1;
-    int next_ = 0;        // pool slot tried first
+    int next_ = 0;  // pool slot tried first
 };
 
 }  // namespace plat

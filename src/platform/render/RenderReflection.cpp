@@ -14,8 +14,9 @@ const bool registered = [] {
                                   {"capsule", PrimitiveShape::Capsule},
                                   {"plane", PrimitiveShape::Plane},
                                   {"cone", PrimitiveShape::Cone}});
-    registerEnum<Camera::Clear>(
-        {{"Sky", Camera::Clear::Sky}, {"SolidColor", Camera::Clear::SolidColor}, {"DepthOnly", Camera::Clear::DepthOnly}});
+    registerEnum<Camera::Clear>({{"Sky", Camera::Clear::Sky},
+                                 {"SolidColor", Camera::Clear::SolidColor},
+                                 {"DepthOnly", Camera::Clear::DepthOnly}});
 
     Reflection::registerComponent<MeshRenderer>("MeshRenderer", [](Schema<MeshRenderer>& s) {
         s.field("shape", &MeshRenderer::shape);

@@ -10,8 +10,7 @@ void TrailRenderer::onLateUpdate() {
     while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
     if (!emitting) return;
     Vec3 p = transform().position();
-    if (points_.empty() || Vec3::distance(points_.back().position, p) >= minVertexDistance)
-        points_.push_back({p, now});
+    if (points_.empty() || Vec3::distance(points_.back().position, p) >= minVertexDistance) points_.push_back({p, now});
 }
 
 }  // namespace plat

@@ -13,9 +13,9 @@ namespace plat {
 class TrailRenderer : public Renderer {
 public:
     bool emitting = true;
-    float time = 1.f;               // seconds a point lives
-    float width = 0.3f;             // metres at the head; tapers to 0
-    float minVertexDistance = 0.1f; // metres between recorded points
+    float time = 1.f;                // seconds a point lives
+    float width = 0.3f;              // metres at the head; tapers to 0
+    float minVertexDistance = 0.1f;  // metres between recorded points
 
     struct Point {
         Vec3 position;

@@ -101,7 +101,8 @@ Result<PlayExpr> PlayScript::parseExpr(const std::vector<PlayToken>& t, std::siz
     const PlayToken& head = t[from];
     auto comparison = [&](PlayExpr::Kind kind, std::size_t subjectAt) -> R {
         // KIND SUBJECT OP VALUE
-        if (to - subjectAt != 3) return R::failure("expected " + head.text + " SUBJECT OP VALUE in \"" + e.source + "\"");
+        if (to - subjectAt != 3)
+            return R::failure("expected " + head.text + " SUBJECT OP VALUE in \"" + e.source + "\"");
         if (!isOp(t[subjectAt + 1].text) || t[subjectAt + 1].quoted)
             return R::failure("unknown comparison \"" + t[subjectAt + 1].text + "\" (== != < <= > >=)");
         e.kind = kind;
@@ -124,7 +125,8 @@ Result<PlayExpr> PlayScript::parseExpr(const std::vector<PlayToken>& t, std::siz
             return e;
         }
     }
-    if (n == 3 && !head.quoted && head.text.find('.') != std::string::npos) return comparison(PlayExpr::Kind::Field, from);
+    if (n == 3 && !head.quoted && head.text.find('.') != std::string::npos)
+        return comparison(PlayExpr::Kind::Field, from);
     return R::failure("unknown expression \"" + e.source +
                       "\" (pref KEY OP V, TYPE.FIELD OP V, text ADDR OP \"s\", fill ADDR OP V, active ADDR, "
                       "!active ADDR, scene NAME, log \"s\")");
@@ -166,7 +168,8 @@ bool parseLoad(Line& l) {
     return l.arity(1, "load SCENE");
 }
 bool parseWait(Line& l) {
-    return l.arity(1, "wait SECONDS") && l.number(1, "seconds", l.c.number) && (l.c.number >= 0 || l.fail("negative wait"));
+    return l.arity(1, "wait SECONDS") && l.number(1, "seconds", l.c.number) &&
+           (l.c.number >= 0 || l.fail("negative wait"));
 }
 bool parseFrames(Line& l) {
     return l.arity(1, "frames N") && l.number(1, "a frame count", l.c.number) &&
@@ -252,12 +255,24 @@ struct VerbEntry {
     bool (*parse)(Line&);
 };
 constexpr VerbEntry kVerbs[] = {
-    {"start", V::Start, parseStart},    {"load", V::Load, parseLoad},          {"wait", V::Wait, parseWait},
-    {"frames", V::Frames, parseFrames}, {"click", V::Click, parseControl},     {"press", V::Press, parseControl},
-    {"release", V::Release, parseControl}, {"slider", V::Slider, parseSlider}, {"drag", V::Drag, parseDrag},
-    {"axis", V::Axis, parseAxis},       {"key", V::Key, parseKey},             {"call", V::Call, parseCall},
-    {"set", V::Set, parseSet},          {"pref", V::PrefSet, parsePref},       {"ads", V::AdsNext, parseAds},
-    {"expect", V::Expect, parseCheck},  {"until", V::Until, parseCheck},       {"screenshot", V::Screenshot, parseScreenshot},
+    {"start", V::Start, parseStart},
+    {"load", V::Load, parseLoad},
+    {"wait", V::Wait, parseWait},
+    {"frames", V::Frames, parseFrames},
+    {"click", V::Click, parseControl},
+    {"press", V::Press, parseControl},
+    {"release", V::Release, parseControl},
+    {"slider", V::Slider, parseSlider},
+    {"drag", V::Drag, parseDrag},
+    {"axis", V::Axis, parseAxis},
+    {"key", V::Key, parseKey},
+    {"call", V::Call, parseCall},
+    {"set", V::Set, parseSet},
+    {"pref", V::PrefSet, parsePref},
+    {"ads", V::AdsNext, parseAds},
+    {"expect", V::Expect, parseCheck},
+    {"until", V::Until, parseCheck},
+    {"screenshot", V::Screenshot, parseScreenshot},
 };
 
 std::string at(const std::string& file, int line, const std::string& what) {

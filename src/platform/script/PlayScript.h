@@ -32,24 +32,40 @@ struct PlayExpr {
     std::string subject;  // key, address, scene name or log substring
     std::string op;       // == != < <= > >= (Pref, Field, Text, Fill)
     PlayToken value;
-    std::string source;   // the expression as written
+    std::string source;  // the expression as written
 };
 
 struct PlayCommand {
     enum class Verb {
-        Start, Load, Wait, Frames, Click, Press, Release, Slider, Drag, Axis, Key,
-        Call, Set, PrefSet, AdsNext, Expect, Until, Screenshot
+        Start,
+        Load,
+        Wait,
+        Frames,
+        Click,
+        Press,
+        Release,
+        Slider,
+        Drag,
+        Axis,
+        Key,
+        Call,
+        Set,
+        PrefSet,
+        AdsNext,
+        Expect,
+        Until,
+        Screenshot
     };
     static constexpr int kVerbCount = static_cast<int>(Verb::Screenshot) + 1;
 
     Verb verb = Verb::Start;
-    std::string file;                 // the script the line is in (the main one or an included one)
+    std::string file;  // the script the line is in (the main one or an included one)
     int line = 0;
-    std::string source;               // the line without its comment
-    std::vector<PlayToken> args;      // after the verb (after "pref set" / "ads next" / "key")
-    std::string keyAction;            // Key: down, up, tap; PrefSet: int, float
-    double number = 0;                // Wait / Frames / Slider value / Axis value / Until timeout (seconds)
-    PlayExpr expr;                    // Expect / Until
+    std::string source;           // the line without its comment
+    std::vector<PlayToken> args;  // after the verb (after "pref set" / "ads next" / "key")
+    std::string keyAction;        // Key: down, up, tap; PrefSet: int, float
+    double number = 0;            // Wait / Frames / Slider value / Axis value / Until timeout (seconds)
+    PlayExpr expr;                // Expect / Until
 };
 
 // Where a script's text came from, so includes can be found and messages name the file.

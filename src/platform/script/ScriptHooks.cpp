@@ -33,10 +33,12 @@ int keyCode(std::string_view k) {
         return n;
     if (k.size() == 1) return std::tolower(static_cast<unsigned char>(k[0]));
     static const std::pair<std::string_view, KeyCode> names[] = {
-        {"Space", KeyCode::Space},         {"Return", KeyCode::Return},       {"Escape", KeyCode::Escape},
-        {"Tab", KeyCode::Tab},             {"Backspace", KeyCode::Backspace}, {"UpArrow", KeyCode::UpArrow},
-        {"DownArrow", KeyCode::DownArrow}, {"LeftArrow", KeyCode::LeftArrow}, {"RightArrow", KeyCode::RightArrow},
-        {"LeftShift", KeyCode::LeftShift}, {"Mouse0", KeyCode::Mouse0},       {"Mouse1", KeyCode::Mouse1},
+        {"Space", KeyCode::Space},           {"Return", KeyCode::Return},
+        {"Escape", KeyCode::Escape},         {"Tab", KeyCode::Tab},
+        {"Backspace", KeyCode::Backspace},   {"UpArrow", KeyCode::UpArrow},
+        {"DownArrow", KeyCode::DownArrow},   {"LeftArrow", KeyCode::LeftArrow},
+        {"RightArrow", KeyCode::RightArrow}, {"LeftShift", KeyCode::LeftShift},
+        {"Mouse0", KeyCode::Mouse0},         {"Mouse1", KeyCode::Mouse1},
         {"Mouse2", KeyCode::Mouse2}};
     for (auto& [name, code] : names)
         if (name == k) return plat::code(code);
@@ -63,7 +65,7 @@ const bool hooked = [] {
         return why(o, o.get<Slider>(), "Slider");
     };
     d.drag = [ui](SceneObject& o, ScriptDriver::DragPhase phase, Vec2 delta) -> std::string {
-        bool ok = phase == ScriptDriver::DragPhase::Begin ? ui().beginDrag(o)
+        bool ok = phase == ScriptDriver::DragPhase::Begin  ? ui().beginDrag(o)
                   : phase == ScriptDriver::DragPhase::Move ? ui().dragBy(o, delta)
                                                            : ui().endDrag(o);
         if (ok) return {};

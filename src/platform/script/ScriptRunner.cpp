@@ -260,9 +260,8 @@ void ScriptRunner::callReflected(std::string_view addr, const PlayToken* arg) {
     std::string problem;
     Json result;
     // A fault in the operation is the game's, logged like any callback's; bad arguments are the script's.
-    World::guardStatic("script " + options_.file + ": call " + std::string(addr), [&] {
-        problem = Reflection::call(*type, inst, *op, arg ? &a : nullptr, ctx_, &result);
-    });
+    World::guardStatic("script " + options_.file + ": call " + std::string(addr),
+                       [&] { problem = Reflection::call(*type, inst, *op, arg ? &a : nullptr, ctx_, &result); });
     if (!problem.empty()) bad(problem);
     if (!result.is_null()) log("call " + std::string(addr) + " = " + showJson(result));
 }
@@ -335,15 +334,9 @@ ScriptRunner::Eval ScriptRunner::evaluate(const PlayExpr& e) {
             cmp(f == static_cast<float>(i) ? Json(i) : Json(static_cast<double>(f)));
             break;
         }
-        case K::Field:
-            cmp(readReflected(e.subject));
-            break;
-        case K::Text:
-            cmp(Json(readText(address(e.subject))));
-            break;
-        case K::Fill:
-            cmp(Json(static_cast<double>(readFill(address(e.subject)))));
-            break;
+        case K::Field: cmp(readReflected(e.subject)); break;
+        case K::Text: cmp(Json(readText(address(e.subject)))); break;
+        case K::Fill: cmp(Json(static_cast<double>(readFill(address(e.subject))))); break;
         case K::Active:
         case K::NotActive: {
             SceneObject& o = address(e.subject);
@@ -485,11 +478,11 @@ void ScriptRunner::execute(const PlayCommand& c) {
     using Handler = void (ScriptRunner::*)(const PlayCommand&);
     // In the order of PlayCommand::Verb.
     static constexpr Handler kHandlers[] = {
-        &ScriptRunner::runStart,  &ScriptRunner::runLoad,    &ScriptRunner::runWait,   &ScriptRunner::runFrames,
-        &ScriptRunner::runControl, &ScriptRunner::runControl, &ScriptRunner::runControl, &ScriptRunner::runSlider,
-        &ScriptRunner::runDrag,   &ScriptRunner::runAxis,    &ScriptRunner::runKey,    &ScriptRunner::runCall,
-        &ScriptRunner::runSet,    &ScriptRunner::runPrefSet, &ScriptRunner::runAdsNext, &ScriptRunner::runExpect,
-        &ScriptRunner::runUntil,  &ScriptRunner::runScreenshot,
+        &ScriptRunner::runStart,   &ScriptRunner::runLoad,       &ScriptRunner::runWait,    &ScriptRunner::runFrames,
+        &ScriptRunner::runControl, &ScriptRunner::runControl,    &ScriptRunner::runControl, &ScriptRunner::runSlider,
+        &ScriptRunner::runDrag,    &ScriptRunner::runAxis,       &ScriptRunner::runKey,     &ScriptRunner::runCall,
+        &ScriptRunner::runSet,     &ScriptRunner::runPrefSet,    &ScriptRunner::runAdsNext, &ScriptRunner::runExpect,
+        &ScriptRunner::runUntil,   &ScriptRunner::runScreenshot,
     };
     static_assert(std::size(kHandlers) == PlayCommand::kVerbCount, "one handler per verb, in Verb order");
     (this->*kHandlers[static_cast<int>(c.verb)])(c);

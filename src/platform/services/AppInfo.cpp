@@ -30,13 +30,11 @@ Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
         std::string AppInfo::*member;
         bool required;
     };
-    for (const Field& f : {Field{"identifier", &AppInfo::identifier, true},
-                           Field{"companyName", &AppInfo::companyName, true},
-                           Field{"deviceModel", &AppInfo::deviceModel, false},
-                           Field{"version", &AppInfo::version, false},
-                           Field{"startScene", &AppInfo::startScene, false},
-                           Field{"privacyUrl", &AppInfo::privacyUrl, false},
-                           Field{"storeUrl", &AppInfo::storeUrl, false}}) {
+    for (const Field& f :
+         {Field{"identifier", &AppInfo::identifier, true}, Field{"companyName", &AppInfo::companyName, true},
+          Field{"deviceModel", &AppInfo::deviceModel, false}, Field{"version", &AppInfo::version, false},
+          Field{"startScene", &AppInfo::startScene, false}, Field{"privacyUrl", &AppInfo::privacyUrl, false},
+          Field{"storeUrl", &AppInfo::storeUrl, false}}) {
         auto it = json.find(f.name);
         if (it == json.end()) {
             if (f.required) return R::failure(file + ": missing string \"" + f.name + "\"");
@@ -46,8 +44,8 @@ Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
         info.*f.member = it->get<std::string>();
     }
     // Pages the menu opens: https only, so a config edit cannot point them at a local file or plain http.
-    for (const Field& f : {Field{"privacyUrl", &AppInfo::privacyUrl, false},
-                           Field{"storeUrl", &AppInfo::storeUrl, false}}) {
+    for (const Field& f :
+         {Field{"privacyUrl", &AppInfo::privacyUrl, false}, Field{"storeUrl", &AppInfo::storeUrl, false}}) {
         const std::string& url = info.*f.member;
         if (!url.empty() && (url.rfind("https://", 0) != 0 || !isOpenableUrl(url)))
             return R::failure(file + ": \"" + f.name + "\" must be an https:// address, got \"" + url + "\"");

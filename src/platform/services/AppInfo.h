@@ -9,8 +9,8 @@ namespace plat {
 // Who the running app is, from assets/config/app.json:
 //   {"format": 1, "identifier": "...", "companyName": "...", "deviceModel": "...", "version": "...",
 //    "startScene": "Start", "privacyUrl": "https://...", "storeUrl": "https://..."}
-// identifier and companyName are required; the others may be left out (empty). Any error names the file and what was expected.
-// privacyUrl and storeUrl must be https addresses.
+// identifier and companyName are required; the others may be left out (empty). Any error names the file and what was
+// expected. privacyUrl and storeUrl must be https addresses.
 struct AppInfo {
     std::string identifier, companyName, deviceModel, version;
     std::string startScene;  // the first scene the program loads

@@ -66,7 +66,8 @@ Result<fs::path> Files::resolve(std::string_view name) const {
     shown.append(name.substr(0, name.find('\0'))).append("\"");
     if (name.empty()) return R::failure("empty file name");
     if (name.find('\0') != std::string_view::npos) return R::failure("file name " + shown + " contains a NUL");
-    if (name.front() == '/') return R::failure("file name " + shown + " is absolute; names stay inside the data directory");
+    if (name.front() == '/')
+        return R::failure("file name " + shown + " is absolute; names stay inside the data directory");
     if (name.back() == '/') return R::failure("file name " + shown + " names a folder, not a file");
     std::size_t start = 0;
     while (start <= name.size()) {

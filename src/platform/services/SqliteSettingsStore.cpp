@@ -126,8 +126,8 @@ Result<std::unique_ptr<SqliteSettingsStore>> SqliteSettingsStore::open(const fs:
                               ") and could not be moved aside: " + ec.message());
     }
     const std::string asideFile = aside.filename().string();
-    log("settings: " + store->file_.string() + " could not be read (" + err.reason + "); moved aside as " +
-        asideFile + ", starting a fresh store");
+    log("settings: " + store->file_.string() + " could not be read (" + err.reason + "); moved aside as " + asideFile +
+        ", starting a fresh store");
     store->notice_ = "Your saved progress could not be read (" + err.reason + "). It was kept as " + asideFile +
                      " and a new save was started.";
 
@@ -161,8 +161,8 @@ SqliteSettingsStore::OpenError SqliteSettingsStore::openFile_() {
     rc = queryText(db_, "PRAGMA quick_check", rows);
     if (rc != SQLITE_OK) return fail(rc, "", false);
     if (rows.empty() || rows.front() != "ok")
-        return fail(SQLITE_OK, "failed its integrity check: " + (rows.empty() ? std::string("no answer") : rows.front()),
-                    true);
+        return fail(SQLITE_OK,
+                    "failed its integrity check: " + (rows.empty() ? std::string("no answer") : rows.front()), true);
 
     rows.clear();
     rc = queryText(db_, "PRAGMA user_version", rows);
@@ -196,7 +196,8 @@ SqliteSettingsStore::OpenError SqliteSettingsStore::openFile_() {
     rc = queryText(db_, "PRAGMA journal_mode=WAL", rows);
     if (rc != SQLITE_OK) return fail(rc, "cannot switch to WAL", false);
     if (rows.empty() || rows.front() != "wal")
-        return fail(SQLITE_OK, "cannot switch to WAL (journal mode " + (rows.empty() ? "?" : rows.front()) + ")", false);
+        return fail(SQLITE_OK, "cannot switch to WAL (journal mode " + (rows.empty() ? "?" : rows.front()) + ")",
+                    false);
     // Not stored in the file: every connection sets it.
     rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "", false);
@@ -309,8 +310,8 @@ void SqliteSettingsStore::commit() {
     ++failedCommits_;
     // One line per new reason: a full disk would otherwise log every frame.
     if (err != lastError_)
-        log("settings: could not save " + std::to_string(dirty_.size()) + " changes to " + file_.string() + ": " +
-            err + " (kept for the next commit)");
+        log("settings: could not save " + std::to_string(dirty_.size()) + " changes to " + file_.string() + ": " + err +
+            " (kept for the next commit)");
     lastError_ = std::move(err);
 }
 

@@ -50,30 +50,36 @@ void setSharedResolution(SceneObject& o, int resolution) {
 
 template <class C>
 void terrainFields(Schema<C>& s) {
-    computed<Vec3>(s, "size", [](const C& c) { return peekTerrainData(c.object())->size(); },
-                   [](C& c, Vec3 v) -> std::string {
-                       if (!(v.x > 0 && v.z > 0 && v.y >= 0)) return expected("a size [x > 0, y >= 0, z > 0]", Json::array({v.x, v.y, v.z}));
-                       sharedTerrainData(c.object())->setSize(v);
-                       if constexpr (std::is_same_v<C, TerrainCollider>) c.refresh();
-                       else if (auto* col = c.object().template get<TerrainCollider>()) col->refresh();
-                       return {};
-                   });
-    computed<int>(s, "resolution", [](const C& c) { return peekTerrainData(c.object())->resolution(); },
-                  [](C& c, int r) -> std::string {
-                      if (r < 2 || r > kMaxResolution) return expected("a resolution of 2 to 4097 samples", r);
-                      setSharedResolution(c.object(), r);
-                      return {};
-                  });
+    computed<Vec3>(
+        s, "size", [](const C& c) { return peekTerrainData(c.object())->size(); },
+        [](C& c, Vec3 v) -> std::string {
+            if (!(v.x > 0 && v.z > 0 && v.y >= 0))
+                return expected("a size [x > 0, y >= 0, z > 0]", Json::array({v.x, v.y, v.z}));
+            sharedTerrainData(c.object())->setSize(v);
+            if constexpr (std::is_same_v<C, TerrainCollider>)
+                c.refresh();
+            else if (auto* col = c.object().template get<TerrainCollider>())
+                col->refresh();
+            return {};
+        });
+    computed<int>(
+        s, "resolution", [](const C& c) { return peekTerrainData(c.object())->resolution(); },
+        [](C& c, int r) -> std::string {
+            if (r < 2 || r > kMaxResolution) return expected("a resolution of 2 to 4097 samples", r);
+            setSharedResolution(c.object(), r);
+            return {};
+        });
 }
 
 void describeTerrain(Schema<Terrain>& s) {
     terrainFields(s);
     // The base corner is the object's position.
-    computed<Vec3>(s, "position", [](const Terrain& t) { return t.position(); },
-                   [](Terrain& t, Vec3 p) {
-                       t.transform().setPosition(p);
-                       return std::string();
-                   });
+    computed<Vec3>(
+        s, "position", [](const Terrain& t) { return t.position(); },
+        [](Terrain& t, Vec3 p) {
+            t.transform().setPosition(p);
+            return std::string();
+        });
 }
 void describeTerrainCollider(Schema<TerrainCollider>& s) {
     colliderBase(s);

@@ -48,8 +48,8 @@ Harness::~Harness() {
     world_.reset();
     int errors = Log::errorCount();
     if (errors > expectedErrors_ && handler()) {
-        std::string msg = std::to_string(errors) + " error line(s) logged, " + std::to_string(expectedErrors_) +
-                          " expected:";
+        std::string msg =
+            std::to_string(errors) + " error line(s) logged, " + std::to_string(expectedErrors_) + " expected:";
         for (auto& l : Log::lines())
             if (l.rfind("error: ", 0) == 0) msg += "\n  " + l;
         handler()(msg);

@@ -115,8 +115,10 @@ public:
         }
         T await_resume() {
             if (!child) {
-                if constexpr (!std::is_void_v<T>) return T{};
-                else return;
+                if constexpr (!std::is_void_v<T>)
+                    return T{};
+                else
+                    return;
             }
             auto& cp = child.promise();
             if (cp.error) std::rethrow_exception(cp.error);

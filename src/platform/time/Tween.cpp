@@ -12,10 +12,8 @@ namespace plat {
 float easeValue(Ease e, float t) {
     t = M::clamp01(t);
     switch (e) {
-        case Ease::Linear:
-            return t;
-        case Ease::OutExpo:
-            return t >= 1.f ? 1.f : 1.f - std::exp2(-10.f * t);
+        case Ease::Linear: return t;
+        case Ease::OutExpo: return t >= 1.f ? 1.f : 1.f - std::exp2(-10.f * t);
     }
     return t;
 }

@@ -59,8 +59,7 @@ const std::vector<std::string_view>& RectTransform::anchorPresetNames() {
 
 bool RectTransform::setAnchorPreset(std::string_view name) {
     std::string n(name);
-    for (auto pos = n.find("center"); pos != std::string::npos; pos = n.find("center"))
-        n.replace(pos, 6, "centre");
+    for (auto pos = n.find("center"); pos != std::string::npos; pos = n.find("center")) n.replace(pos, 6, "centre");
     for (auto& p : kPresets) {
         if (p.name != n) continue;
         anchorMin = p.min;

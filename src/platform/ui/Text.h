@@ -9,8 +9,17 @@ namespace plat {
 // unless told otherwise, so a caption on a button never steals its clicks.
 class Text : public Graphic {
 public:
-    enum class Alignment { UpperLeft, UpperCentre, UpperRight, MiddleLeft, MiddleCentre, MiddleRight,
-                           LowerLeft, LowerCentre, LowerRight };
+    enum class Alignment {
+        UpperLeft,
+        UpperCentre,
+        UpperRight,
+        MiddleLeft,
+        MiddleCentre,
+        MiddleRight,
+        LowerLeft,
+        LowerCentre,
+        LowerRight
+    };
 
     Text() { raycastTarget = false; }
 

@@ -60,8 +60,7 @@ void collect(SceneObject& o, const Canvas& root, std::vector<UiDriver::Element>&
     if (!o.activeInHierarchy()) return;
     for (auto* c : o.getAll<Canvas>())
         if (!c->enabled()) return;
-    if (auto* r = o.get<RectTransform>(); r && !o.get<Canvas>())
-        out.push_back({&o, &root, r->screenRect()});
+    if (auto* r = o.get<RectTransform>(); r && !o.get<Canvas>()) out.push_back({&o, &root, r->screenRect()});
     for (auto* ch : o.transform().children()) collect(ch->object(), root, out);
 }
 }  // namespace

@@ -72,13 +72,13 @@ public:
     static bool pointerOverUi(int pointerId = kMousePointer);
 
     // --- direct delivery ---
-    bool click(SceneObject& o);                 // Button or Toggle
-    bool press(SceneObject& o);                 // HoldButton onDown; Button/Toggle/Slider pressed
-    bool release(SceneObject& o);               // HoldButton onUp; a pressed Button/Toggle clicks; Slider lets go
-    bool setSlider(SceneObject& o, float v);    // clamps, rounds, fires on change
-    bool drag(SceneObject& o, Vec2 delta);      // DragArea or ScrollView, a whole gesture
+    bool click(SceneObject& o);               // Button or Toggle
+    bool press(SceneObject& o);               // HoldButton onDown; Button/Toggle/Slider pressed
+    bool release(SceneObject& o);             // HoldButton onUp; a pressed Button/Toggle clicks; Slider lets go
+    bool setSlider(SceneObject& o, float v);  // clamps, rounds, fires on change
+    bool drag(SceneObject& o, Vec2 delta);    // DragArea or ScrollView, a whole gesture
     bool beginDrag(SceneObject& o);
-    bool dragBy(SceneObject& o, Vec2 delta);    // screen pixels, y down
+    bool dragBy(SceneObject& o, Vec2 delta);  // screen pixels, y down
     bool endDrag(SceneObject& o);
 
     // --- pointer delivery (screen pixels, origin top-left, y down) ---

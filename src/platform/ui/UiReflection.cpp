@@ -76,8 +76,10 @@ const bool registered = [] {
     registerEnum<Image::FillMethod>({{"Horizontal", Image::FillMethod::Horizontal},
                                      {"Vertical", Image::FillMethod::Vertical},
                                      {"Radial360", Image::FillMethod::Radial360}});
-    registerEnum<Image::FillOrigin>({{"Left", Image::FillOrigin::Left}, {"Right", Image::FillOrigin::Right},
-                                     {"Bottom", Image::FillOrigin::Bottom}, {"Top", Image::FillOrigin::Top}});
+    registerEnum<Image::FillOrigin>({{"Left", Image::FillOrigin::Left},
+                                     {"Right", Image::FillOrigin::Right},
+                                     {"Bottom", Image::FillOrigin::Bottom},
+                                     {"Top", Image::FillOrigin::Top}});
     Reflection::registerComponent<Canvas>("Canvas", [](Schema<Canvas>& s) {
         s.field("sortOrder", &Canvas::sortOrder)
             .field("referenceResolution", &Canvas::referenceResolution)
@@ -97,7 +99,9 @@ const bool registered = [] {
     Reflection::registerComponent<Image>("Image", [](Schema<Image>& s) {
         graphic(s);
         s.field("picture", &Image::picture);
-        s.field("imageType", &Image::type).field("fillMethod", &Image::fillMethod).field("fillOrigin", &Image::fillOrigin);
+        s.field("imageType", &Image::type)
+            .field("fillMethod", &Image::fillMethod)
+            .field("fillOrigin", &Image::fillOrigin);
         s.property("fill", &Image::fillAmount, &Image::setFillAmount);
     });
     Reflection::registerComponent<Button>("Button", [](Schema<Button>& s) {

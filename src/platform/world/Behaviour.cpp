@@ -11,9 +11,7 @@ void Behaviour::setEnabled(bool on) {
     if (!destroyed_ && owner_) World::current().behaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 RoutineId Behaviour::startRoutine(Routine<> r, std::string_view name) {
     if (destroyed_ || !owner_) throw MissingReference("missing reference: startRoutine on a destroyed component");

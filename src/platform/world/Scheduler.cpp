@@ -102,17 +102,12 @@ void Scheduler::resume(const std::shared_ptr<RoutineTask>& t) {
 
 bool Scheduler::due(const RoutineTask& t) const {
     switch (t.wait) {
-        case WaitKind::Seconds:
-            return times_.frame > t.waitFrame && times_.simTime + kDueSlack >= t.resumeAt;
-        case WaitKind::NextFrame:
-            return times_.frame > t.waitFrame;
+        case WaitKind::Seconds: return times_.frame > t.waitFrame && times_.simTime + kDueSlack >= t.resumeAt;
+        case WaitKind::NextFrame: return times_.frame > t.waitFrame;
         case WaitKind::PhysicsStep:
-        case WaitKind::EndOfFrame:
-            return true;
-        case WaitKind::Async:
-            return t.ready && t.ready();
-        case WaitKind::None:
-            break;
+        case WaitKind::EndOfFrame: return true;
+        case WaitKind::Async: return t.ready && t.ready();
+        case WaitKind::None: break;
     }
     return false;
 }
@@ -169,7 +164,8 @@ void Scheduler::runDelayedCalls() {
         try {
             c.fn();
         } catch (...) {
-            detail::reportFault(std::current_exception(), detail::callbackSite(dynamic_cast<Component*>(o.get()), c.name));
+            detail::reportFault(std::current_exception(),
+                                detail::callbackSite(dynamic_cast<Component*>(o.get()), c.name));
         }
     }
 }

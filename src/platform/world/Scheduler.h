@@ -37,8 +37,7 @@ public:
     // Runs the routine at once up to its first wait; 0 when it could not start.
     RoutineId start(Behaviour& owner, Routine<> r, std::string_view name);
     void stop(Behaviour& owner);
-    void park(RoutineTask& task, std::coroutine_handle<> h, WaitKind kind, double seconds,
-              std::function<bool()> ready);
+    void park(RoutineTask& task, std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> ready);
     // Resumes the routines whose `kind` wait is over (Seconds also checks async waits).
     void runRoutines(WaitKind kind);
     int runningRoutines() const noexcept;

@@ -120,9 +120,8 @@ void Transform::setParent(Transform* p, bool keepWorldPose) {
     }
     auto& o = object();
     auto& world = World::current();
-    Scene* target = p ? p->object().scene() : (world.activeScene() && o.scene() && !o.scene()->persistent()
-                                                   ? o.scene()
-                                                   : o.scene());
+    Scene* target = p ? p->object().scene()
+                      : (world.activeScene() && o.scene() && !o.scene()->persistent() ? o.scene() : o.scene());
     if (target && target != o.scene()) world.sceneOf(o, target);
     bool parentActive = p ? p->object().activeInHierarchy() : true;
     o.refreshActive(parentActive);

@@ -276,20 +276,20 @@ void World::runStarts() {
     if (any) std::erase(pendingStart_, nullptr);
 }
 
-#define GB_DISPATCH(CALL, NAME)                                                                     \
-    do {                                                                                            \
-        std::size_t n_ = behaviours_.size();                                                        \
-        for (std::size_t i_ = 0; i_ < n_; ++i_) {                                                   \
-            Behaviour* b_ = behaviours_[i_];                                                        \
-            if (!b_ || !b_->started_ || !b_->enabled_ || b_->pendingDestroy_) continue;             \
-            SceneObject* o_ = b_->owner_;                                                           \
-            if (!o_->activeInHierarchy_) continue;                                                  \
-            try {                                                                                   \
-                b_->CALL();                                                                         \
-            } catch (...) {                                                                         \
-                reportFault(std::current_exception(), callbackSite(b_, NAME));                               \
-            }                                                                                       \
-        }                                                                                           \
+#define GB_DISPATCH(CALL, NAME)                                                         \
+    do {                                                                                \
+        std::size_t n_ = behaviours_.size();                                            \
+        for (std::size_t i_ = 0; i_ < n_; ++i_) {                                       \
+            Behaviour* b_ = behaviours_[i_];                                            \
+            if (!b_ || !b_->started_ || !b_->enabled_ || b_->pendingDestroy_) continue; \
+            SceneObject* o_ = b_->owner_;                                               \
+            if (!o_->activeInHierarchy_) continue;                                      \
+            try {                                                                       \
+                b_->CALL();                                                             \
+            } catch (...) {                                                             \
+                reportFault(std::current_exception(), callbackSite(b_, NAME));          \
+            }                                                                           \
+        }                                                                               \
     } while (0)
 
 void World::physicsPhase() {

@@ -186,8 +186,8 @@ private:
     };
     std::vector<LoadRequest> loadQueue_;
 
-    std::vector<Component*> components_;  // creation order; null when gone
-    std::vector<Behaviour*> behaviours_;  // creation order; null when gone
+    std::vector<Component*> components_;    // creation order; null when gone
+    std::vector<Behaviour*> behaviours_;    // creation order; null when gone
     std::vector<Behaviour*> pendingStart_;  // not yet started, creation order
     bool needsCompact_ = false;
     std::uint64_t nextSerial_ = 1;

@@ -16,16 +16,18 @@ TEST(PrimitiveMeshTest, ShapesHaveTheirSizesAndFaceOutwards) {
     struct Case {
         PrimitiveShape shape;
         Vec3 half;  // half extents in metres
-    } cases[] = {{PrimitiveShape::Box, {0.5f, 0.5f, 0.5f}},      {PrimitiveShape::Sphere, {0.5f, 0.5f, 0.5f}},
-                 {PrimitiveShape::Cylinder, {0.5f, 1.f, 0.5f}},  {PrimitiveShape::Capsule, {0.5f, 1.f, 0.5f}},
-                 {PrimitiveShape::Plane, {5.f, 0.f, 5.f}},       {PrimitiveShape::Cone, {0.5f, 0.5f, 0.5f}}};
+    } cases[] = {{PrimitiveShape::Box, {0.5f, 0.5f, 0.5f}},     {PrimitiveShape::Sphere, {0.5f, 0.5f, 0.5f}},
+                 {PrimitiveShape::Cylinder, {0.5f, 1.f, 0.5f}}, {PrimitiveShape::Capsule, {0.5f, 1.f, 0.5f}},
+                 {PrimitiveShape::Plane, {5.f, 0.f, 5.f}},      {PrimitiveShape::Cone, {0.5f, 0.5f, 0.5f}}};
     for (auto [shape, half] : cases) {
         SCOPED_TRACE(static_cast<int>(shape));
         PrimitiveMesh m = PrimitiveMesh::build(shape);
         ASSERT_GT(m.indices.size(), 0u);
         ASSERT_EQ(m.indices.size() % 3, 0u);
         Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
-        auto pos = [&](std::uint32_t i) { return Vec3{m.vertices[i * 6], m.vertices[i * 6 + 1], m.vertices[i * 6 + 2]}; };
+        auto pos = [&](std::uint32_t i) {
+            return Vec3{m.vertices[i * 6], m.vertices[i * 6 + 1], m.vertices[i * 6 + 2]};
+        };
         for (int i = 0; i < m.vertexCount(); ++i) {
             Vec3 p = pos(static_cast<std::uint32_t>(i));
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/window/WindowApp.h"
 #include <SDL.h>
+#include "app/window/WindowApp.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -67,9 +67,7 @@ Status buildBoxOnPlaneLit(World& w, bool shadows) {
 
 Status buildBoxOnPlane(World& w) { return buildBoxOnPlaneLit(w, true); }
 
-std::string shotPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
-}
+std::string shotPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
 TEST(RenderSmokeTest, LitBoxOnAPlaneUnderTheSky) {
     Scenes::define("RenderSmoke", buildBoxOnPlane);
@@ -195,7 +193,8 @@ int shadowedPixels(int extra) {
             for (int i = 0; i < extra; ++i) {
                 auto& o = w.createObject("Crate");
                 o.add<MeshRenderer>().color = {0.78f, 0.63f, 0.40f, 1};
-                o.transform().setPosition({static_cast<float>(i % 40) * 0.5f - 10, 0.1f, 6 + static_cast<float>(i / 40) * 0.5f});
+                o.transform().setPosition(
+                    {static_cast<float>(i % 40) * 0.5f - 10, 0.1f, 6 + static_cast<float>(i / 40) * 0.5f});
                 o.transform().setLocalScale({0.2f, 0.2f, 0.2f});
             }
             return success();

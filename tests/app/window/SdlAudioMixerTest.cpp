@@ -30,7 +30,7 @@ TEST_F(SdlAudioMixerTest, PlayRestartsOneShotsOverlapStopSilencesTheSource) {
     mixer.started(a, music, false, 1);
     mixer.started(a, music, false, 1);  // from the start again: still one voice
     mixer.started(a, click, true, 1);
-    mixer.started(a, click, true, 1);   // one-shots pile up
+    mixer.started(a, click, true, 1);  // one-shots pile up
     mixer.started(b, click, false, 1);
     EXPECT_EQ(mixer.voiceCount(), 4);
     mixer.stopped(a);

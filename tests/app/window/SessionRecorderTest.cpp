@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -177,10 +177,10 @@ TEST(SessionRecorderTest, AWindowSessionReplaysHeadlessToTheSameEndState) {
     EXPECT_EQ(played.frames, 80u);
 
     std::string script = readAll(o.recordPath);
-    for (const char* line : {"load RecordMe\n", "click UI/Go\n", "press UI/Gas\n", "release UI/Gas\n",
-                             "press \"UI/Boom Arm\"\n", "release \"UI/Boom Arm\"\n", "key tap Space  # Jump +\n",
-                             "key down d  # Horizontal +\n", "key up d  # Horizontal +\n", "click UI/Pause\n",
-                             "key tap Escape  # Cancel +\n", "expect scene RecordMe\n"})
+    for (const char* line :
+         {"load RecordMe\n", "click UI/Go\n", "press UI/Gas\n", "release UI/Gas\n", "press \"UI/Boom Arm\"\n",
+          "release \"UI/Boom Arm\"\n", "key tap Space  # Jump +\n", "key down d  # Horizontal +\n",
+          "key up d  # Horizontal +\n", "click UI/Pause\n", "key tap Escape  # Cancel +\n", "expect scene RecordMe\n"})
         EXPECT_NE(script.find(line), std::string::npos) << "no " << line << " in\n" << script;
     EXPECT_EQ(script.find("click UI/Go"), script.rfind("click UI/Go")) << script;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/window/WindowApp.h"
@@ -17,14 +17,15 @@
 #include "platform/world/Scene.h"
 
 // Looked-at pictures and frame-time figures, run by hand:
-//   xvfb-run -a -s "-screen 0 1280x720x24" ./gb_window_tests --gtest_also_run_disabled_tests --gtest_filter='*Showcase*'
+//   xvfb-run -a -s "-screen 0 1280x720x24" ./gb_window_tests --gtest_also_run_disabled_tests
+//   --gtest_filter='*Showcase*'
 namespace plat {
 namespace {
 
 Color hex(unsigned v) { return {((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, 1}; }
 
-SceneObject& part(World& w, const char* name, Transform* parent, PrimitiveShape s, Vec3 pos, Vec3 scale, unsigned colour,
-                  Vec3 euler = {}) {
+SceneObject& part(World& w, const char* name, Transform* parent, PrimitiveShape s, Vec3 pos, Vec3 scale,
+                  unsigned colour, Vec3 euler = {}) {
     auto& o = w.createObject(name, parent);
     auto& r = o.add<MeshRenderer>();
     r.shape = s;
@@ -62,7 +63,8 @@ Status buildMachine(World& w) {
     for (float x : {-1.15f, 1.15f})
         for (float z : {-1.3f, 1.3f}) {
             part(w, "Wheel", t, PrimitiveShape::Cylinder, {x, 0.6f, z}, {1.2f, 0.25f, 1.2f}, 0x202020, {0, 0, 90});
-            part(w, "Hub", t, PrimitiveShape::Cylinder, {x * 1.12f, 0.6f, z}, {0.5f, 0.04f, 0.5f}, 0xBDBDBD, {0, 0, 90});
+            part(w, "Hub", t, PrimitiveShape::Cylinder, {x * 1.12f, 0.6f, z}, {0.5f, 0.04f, 0.5f}, 0xBDBDBD,
+                 {0, 0, 90});
         }
     for (float x : {-0.7f, 0.7f})
         part(w, "Boom", t, PrimitiveShape::Box, {x, 1.6f, 2.6f}, {0.25f, 0.3f, 2.6f}, 0xF2B705, {-15, 0, 0});
@@ -155,7 +157,8 @@ TEST(ShowcaseTest, DISABLED_FiveHundredPrimitives) {
         for (int i = 0; i < n; ++i) {
             float x = static_cast<float>(i % 25) * 2.4f - 29, z = static_cast<float>(i / 25) * 2.4f - 24;
             auto& p = part(w, "P", nullptr, shapes[i % 5], {x, 1, z}, {1, 1, 1}, colours[(i / 5) % 5], {0, i * 7.f, 0});
-            if (const char* c = std::getenv("GB_BENCH_CASTERS"); c && i >= std::atoi(c)) p.get<MeshRenderer>()->castShadows = false;
+            if (const char* c = std::getenv("GB_BENCH_CASTERS"); c && i >= std::atoi(c))
+                p.get<MeshRenderer>()->castShadows = false;
         }
         return success();
     });

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include <SDL.h>
 #include "app/window/WindowApp.h"
 #include "app/window/WindowSubsystem.h"
-#include <SDL.h>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -68,7 +68,7 @@ TEST(WindowToolsTest, ScriptScreenshotsShowTheWorldAsItIsWithoutRunningAFrame) {
         return code;
     };
     EXPECT_EQ(runWindow(o, Services{}), 1);  // the second screenshot cannot be written
-    EXPECT_EQ(framesAtEnd, 3u);             // the load frame and two more; screenshots run none
+    EXPECT_EQ(framesAtEnd, 3u);              // the load frame and two more; screenshots run none
     EXPECT_NE(out.find("shots.play:4: screenshot /no/such/dir/x.png: cannot write"), std::string::npos) << out;
     EXPECT_NE(out.find("0 passed, 1 failed"), std::string::npos) << out;
     auto box = pixel(shot, 640, 360);

@@ -161,8 +161,8 @@ TEST(SimulatedAdsTest, ConfigErrorsNameTheSetting) {
         ASSERT_FALSE(r) << c.json;
         EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
     }
-    auto ok = AdsConfig::fromJson(Json::parse(R"({"format": 1, "loadSeconds": 0.5, "defaultOutcome": "skipped"})"),
-                                  "x.json");
+    auto ok =
+        AdsConfig::fromJson(Json::parse(R"({"format": 1, "loadSeconds": 0.5, "defaultOutcome": "skipped"})"), "x.json");
     ASSERT_TRUE(ok) << ok.error();
     EXPECT_EQ(ok.value().loadSeconds, 0.5);
     EXPECT_EQ(ok.value().defaultOutcome, ads::Outcome::Skipped);

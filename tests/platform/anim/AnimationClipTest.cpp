@@ -37,14 +37,14 @@ TEST(AnimationClipTest, BadClipsAreRefusedWithWhereAndWhat) {
         const char* json;
         const char* says;
     };
-    for (auto k : {Case{R"({"length": 0})", "/length"},
-                   Case{R"({"tracks": [{"path": "A", "property": "colour", "keys": [{"time": 0}]}]})",
-                        "/tracks/0/property"},
-                   Case{R"({"tracks": [{"path": "A", "keys": []}]})", "/tracks/0/keys"},
-                   Case{R"({"tracks": [{"keys": [{"time": 1}, {"time": 0.5}]}]})", "/tracks/0/keys/1/time"},
-                   Case{R"({"tracks": [{"keys": [{"time": "one"}]}]})", "/tracks/0/keys/0/time"},
-                   Case{R"({"lenght": 2})", "/lenght: unknown field"},
-                   Case{R"({"events": [{"time": 1}]})", "/events/0/op"}, Case{R"([1, 2])", "expected object"}}) {
+    for (auto k :
+         {Case{R"({"length": 0})", "/length"},
+          Case{R"({"tracks": [{"path": "A", "property": "colour", "keys": [{"time": 0}]}]})", "/tracks/0/property"},
+          Case{R"({"tracks": [{"path": "A", "keys": []}]})", "/tracks/0/keys"},
+          Case{R"({"tracks": [{"keys": [{"time": 1}, {"time": 0.5}]}]})", "/tracks/0/keys/1/time"},
+          Case{R"({"tracks": [{"keys": [{"time": "one"}]}]})", "/tracks/0/keys/0/time"},
+          Case{R"({"lenght": 2})", "/lenght: unknown field"}, Case{R"({"events": [{"time": 1}]})", "/events/0/op"},
+          Case{R"([1, 2])", "expected object"}}) {
         auto r = AnimationClip::fromJson(Json::parse(k.json));
         ASSERT_FALSE(r.ok()) << k.json;
         EXPECT_NE(r.error().find(k.says), std::string::npos) << r.error();

@@ -12,8 +12,8 @@ TEST(AudioRecipeTest, NoteNamesGiveEqualTemperedFrequencies) {
     struct Case {
         const char* name;
         float hz;
-    } cases[] = {{"A4", 440.f}, {"A5", 880.f}, {"C4", 261.63f}, {"C#5", 554.37f},
-                 {"Eb3", 155.56f}, {"G2", 98.00f}, {"H4", -1}, {"A", -1}, {"A44", -1}, {"c4", -1}};
+    } cases[] = {{"A4", 440.f},  {"A5", 880.f}, {"C4", 261.63f}, {"C#5", 554.37f}, {"Eb3", 155.56f},
+                 {"G2", 98.00f}, {"H4", -1},    {"A", -1},       {"A44", -1},      {"c4", -1}};
     for (auto [name, hz] : cases) EXPECT_NEAR(noteFrequency(name), hz, 0.01f) << name;
 }
 
@@ -73,9 +73,9 @@ TEST(AudioRecipeTest, MelodyRestsAreSilentAndNotesRepeat) {
         for (std::size_t i = a; i < b; ++i) e += s[i] * s[i];
         return e / static_cast<float>(b - a);
     };
-    EXPECT_GT(energy(400, 3600), 0.5f);   // first A4
-    EXPECT_EQ(energy(4000, 8000), 0.f);   // rest
-    EXPECT_GT(energy(8400, 11600), 0.5f); // the pattern again
+    EXPECT_GT(energy(400, 3600), 0.5f);    // first A4
+    EXPECT_EQ(energy(4000, 8000), 0.f);    // rest
+    EXPECT_GT(energy(8400, 11600), 0.5f);  // the pattern again
     EXPECT_NEAR(rises(s, 8000, 12000), 220, 2);
 }
 

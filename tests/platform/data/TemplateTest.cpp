@@ -10,9 +10,7 @@ class Spawner : public Behaviour {
 public:
     Template thing;
     List<Template> things;
-    static void describe(Schema<Spawner>& s) {
-        s.field("thing", &Spawner::thing).field("things", &Spawner::things);
-    }
+    static void describe(Schema<Spawner>& s) { s.field("thing", &Spawner::thing).field("things", &Spawner::things); }
 };
 GB_COMPONENT(Spawner);
 
@@ -69,9 +67,10 @@ TEST_F(TemplateTest, TemplatesAreCheckedWhenTheSceneLoads) {
     write("scenes/S.json", R"({"format": 1, "objects": [ { "name": "Spawner",
       "components": [ { "type": "Spawner", "things": ["prefab:prefabs/thing.json", "prefab:prefabs/broken.json"] } ] } ]})");
     h.load("S");
-    EXPECT_TRUE(Log::contains("scene \"S\" refused: assets/scenes/S.json: /objects/0/components/0/things/1: in "
-                              "\"prefab:prefabs/broken.json\": assets/prefabs/broken.json: /components/0/value: "
-                              "expected integer, got \"x\""))
+    EXPECT_TRUE(
+        Log::contains("scene \"S\" refused: assets/scenes/S.json: /objects/0/components/0/things/1: in "
+                      "\"prefab:prefabs/broken.json\": assets/prefabs/broken.json: /components/0/value: "
+                      "expected integer, got \"x\""))
         << Log::lines().back();
     EXPECT_EQ(h.world().findPath("Spawner"), nullptr);
 }

@@ -5,7 +5,10 @@
 using plat::Color;
 
 TEST(ColorTest, FromHexParsesSixAndEightDigits) {
-    struct Case { const char* hex; Color want; };
+    struct Case {
+        const char* hex;
+        Color want;
+    };
     const Case cases[] = {
         {"#FF8000", {1, 128 / 255.f, 0, 1}},
         {"ff800080", {1, 128 / 255.f, 0, 128 / 255.f}},

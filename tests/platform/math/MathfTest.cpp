@@ -18,7 +18,9 @@ Quat neg(Quat q) { return {-q.x, -q.y, -q.z, -q.w}; }
 // --- clamping and interpolation ---
 
 TEST(MathfTest, LerpClampsT) {
-    struct Case { float a, b, t, want; };
+    struct Case {
+        float a, b, t, want;
+    };
     const Case cases[] = {{0, 10, 0.25f, 2.5f}, {0, 10, 1.5f, 10}, {0, 10, -1, 0}, {4, 2, 0.5f, 3}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(M::lerp(c.a, c.b, c.t), c.want) << c.t;
     EXPECT_FLOAT_EQ(M::lerpUnclamped(0, 10, 1.5f), 15);
@@ -43,7 +45,9 @@ TEST(MathfTest, ClampAndSmoothStep) {
 // --- angles ---
 
 TEST(MathfTest, AngleWrapping) {
-    struct Case { float in, want; };
+    struct Case {
+        float in, want;
+    };
     for (auto c : {Case{-10, 350}, Case{360, 0}, Case{720.5f, 0.5f}, Case{-360, 0}, Case{-0.0001f, 359.9999f},
                    Case{-1e-6f, 0}, Case{123, 123}})
         EXPECT_NEAR(M::wrapAngle(c.in), c.want, 3e-5f) << c.in;
@@ -56,14 +60,18 @@ TEST(MathfTest, AngleWrapping) {
 }
 
 TEST(MathfTest, DeltaAngleIsWrappedIntoMinus180To180) {
-    struct Case { float a, b, want; };
+    struct Case {
+        float a, b, want;
+    };
     const Case cases[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {180, 0, 180},
-                          {0, 540, 180}, {0, -190, 170}, {30, 30, 0}, {-720, 45, 45}};
+                          {0, 540, 180}, {0, -190, 170}, {30, 30, 0},   {-720, 45, 45}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(M::deltaAngle(c.a, c.b), c.want) << c.a << " -> " << c.b;
 }
 
 TEST(MathfTest, LerpAngleGoesTheShortWay) {
-    struct Case { float a, b, t, want; };
+    struct Case {
+        float a, b, t, want;
+    };
     const Case cases[] = {{350, 10, 0.5f, 360}, {10, 350, 0.5f, 0}, {0, 270, 0.5f, -45}, {350, 10, 2, 370}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(M::lerpAngle(c.a, c.b, c.t), c.want) << c.a << " " << c.b;
 }
@@ -71,7 +79,9 @@ TEST(MathfTest, LerpAngleGoesTheShortWay) {
 // --- stepping ---
 
 TEST(MathfTest, MoveTowardsNeverOvershoots) {
-    struct Case { float cur, target, step, want; };
+    struct Case {
+        float cur, target, step, want;
+    };
     const Case cases[] = {{0, 10, 3, 3}, {9, 10, 3, 10}, {10, 0, 3, 7}, {0, 10, -1, 0}, {5, 5, 1, 5}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(M::moveTowards(c.cur, c.target, c.step), c.want);
 
@@ -87,7 +97,9 @@ TEST(MathfTest, MoveTowardsNeverOvershoots) {
     EXPECT_TRUE(M::moveTowards(Vec3{0, 0, 0}, Vec3{3, 4, 0}, 10) == (Vec3{3, 4, 0}));
     EXPECT_TRUE(M::moveTowards(Vec3{1, 1, 1}, Vec3{1, 1, 1}, 1) == (Vec3{1, 1, 1}));
 
-    struct AngleCase { float cur, target, step, want; };
+    struct AngleCase {
+        float cur, target, step, want;
+    };
     for (auto c : {AngleCase{350, 10, 5, 355}, AngleCase{350, 10, 30, 10}, AngleCase{10, 350, 5, 5}})
         EXPECT_FLOAT_EQ(M::moveTowardsAngle(c.cur, c.target, c.step), c.want);
 }
@@ -127,9 +139,11 @@ TEST(MathfTest, SlerpAndNlerpTakeTheShorterHemisphere) {
 // --- periodic ---
 
 TEST(MathfTest, PingPongAndRepeat) {
-    struct Case { float t, length, want; };
-    const Case pp[] = {{2.5f, 1, 0.5f}, {0, 1, 0}, {1, 1, 1}, {1.5f, 1, 0.5f}, {2, 1, 0}, {3.25f, 2, 0.75f},
-                       {-0.5f, 1, 0.5f}};
+    struct Case {
+        float t, length, want;
+    };
+    const Case pp[] = {{2.5f, 1, 0.5f}, {0, 1, 0},         {1, 1, 1},       {1.5f, 1, 0.5f},
+                       {2, 1, 0},       {3.25f, 2, 0.75f}, {-0.5f, 1, 0.5f}};
     for (const auto& c : pp) EXPECT_NEAR(M::pingPong(c.t, c.length), c.want, 1e-6f) << c.t;
     const Case rep[] = {{5.5f, 2, 1.5f}, {-0.5f, 2, 1.5f}, {4, 2, 0}, {1, 0, 0}};
     for (const auto& c : rep) EXPECT_NEAR(M::repeat(c.t, c.length), c.want, 1e-6f) << c.t;

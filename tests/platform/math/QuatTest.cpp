@@ -22,7 +22,12 @@ void expectVec(Vec3 got, Vec3 want, const char* what) {
 // --- construction and rotating vectors ---
 
 TEST(QuatTest, EulerRotatesAxesByTheEngineConventions) {
-    struct Case { Vec3 pyr; Vec3 in; Vec3 out; const char* what; };
+    struct Case {
+        Vec3 pyr;
+        Vec3 in;
+        Vec3 out;
+        const char* what;
+    };
     const Case cases[] = {
         {{0, 90, 0}, Vec3::forward(), Vec3::right(), "positive yaw turns +z to +x"},
         {{0, -90, 0}, Vec3::forward(), Vec3::left(), "negative yaw"},
@@ -46,9 +51,10 @@ TEST(QuatTest, EulerComposesYawPitchRollInThatOrder) {
         const Quat composed = Quat::euler(0, c.y, 0) * Quat::euler(c.x, 0, 0) * Quat::euler(0, 0, c.z);
         EXPECT_TRUE(Quat::euler(c) == composed) << c.x << " " << c.y << " " << c.z;
         // And the product applies its right factor first to a vector.
-        expectVec(composed * Vec3{0.3f, -0.2f, 0.9f},
-                  Quat::euler(0, c.y, 0) * (Quat::euler(c.x, 0, 0) * (Quat::euler(0, 0, c.z) * Vec3{0.3f, -0.2f, 0.9f})),
-                  "product order");
+        expectVec(
+            composed * Vec3{0.3f, -0.2f, 0.9f},
+            Quat::euler(0, c.y, 0) * (Quat::euler(c.x, 0, 0) * (Quat::euler(0, 0, c.z) * Vec3{0.3f, -0.2f, 0.9f})),
+            "product order");
     }
 }
 
@@ -80,7 +86,10 @@ TEST(QuatTest, EqualityUsesAbsoluteDotAbove0999999) {
 }
 
 TEST(QuatTest, AngleBetweenRotations) {
-    struct Case { Quat a, b; float deg; };
+    struct Case {
+        Quat a, b;
+        float deg;
+    };
     const Case cases[] = {
         {Quat::identity(), Quat::euler(0, 90, 0), 90},
         {Quat::identity(), Quat::euler(0, 270, 0), 90},  // shorter way round
@@ -94,7 +103,11 @@ TEST(QuatTest, AngleBetweenRotations) {
 // --- readings ---
 
 TEST(QuatTest, EulerAnglesReadCanonicalValuesInZeroTo360) {
-    struct Case { Vec3 in; Vec3 reading; float tol; };
+    struct Case {
+        Vec3 in;
+        Vec3 reading;
+        float tol;
+    };
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 0}, 1e-5f},
         {{-10, 0, 0}, {350, 0, 0}, 1e-4f},
@@ -152,7 +165,11 @@ TEST(QuatTest, EulerRoundTripsOverATableOfAngles) {
 // --- look and from-to ---
 
 TEST(QuatTest, LookRotationPointsZAlongForward) {
-    struct Case { Vec3 forward, up; Quat want; const char* what; };
+    struct Case {
+        Vec3 forward, up;
+        Quat want;
+        const char* what;
+    };
     const Case cases[] = {
         {Vec3::forward(), Vec3::up(), Quat::identity(), "identity"},
         {Vec3::right(), Vec3::up(), Quat::euler(0, 90, 0), "yaw 90"},
@@ -174,14 +191,12 @@ TEST(QuatTest, LookRotationPointsZAlongForward) {
 }
 
 TEST(QuatTest, FromToRotationTakesTheShortestTurn) {
-    struct Case { Vec3 a, b; };
+    struct Case {
+        Vec3 a, b;
+    };
     const Case cases[] = {
-        {Vec3::forward(), Vec3::right()},
-        {Vec3::forward(), Vec3::back()},
-        {Vec3::up(), Vec3::down()},
-        {Vec3::right(), Vec3::left()},
-        {{1, 2, 3}, {-2, 0.5f, 1}},
-        {Vec3::up(), Vec3::up()},
+        {Vec3::forward(), Vec3::right()}, {Vec3::forward(), Vec3::back()}, {Vec3::up(), Vec3::down()},
+        {Vec3::right(), Vec3::left()},    {{1, 2, 3}, {-2, 0.5f, 1}},      {Vec3::up(), Vec3::up()},
     };
     for (const auto& c : cases) {
         const Quat q = Quat::fromToRotation(c.a, c.b);

@@ -22,7 +22,11 @@ TEST(Vec3Test, CrossFollowsTheLeftHandedAxes) {
 }
 
 TEST(Vec3Test, AngleInDegrees) {
-    struct Case { Vec3 a, b; float deg; float tol; };
+    struct Case {
+        Vec3 a, b;
+        float deg;
+        float tol;
+    };
     const Case cases[] = {
         {Vec3::forward(), Vec3::right(), 90, 1e-5f},
         {Vec3::forward(), Vec3::back(), 180, 1e-5f},

@@ -18,9 +18,7 @@ struct Calendar {
     DailyReward* reward = nullptr;
     std::vector<int> days;
 
-    explicit Calendar(int today = kMonday) {
-        DailyReward::todayOverride = today;
-    }
+    explicit Calendar(int today = kMonday) { DailyReward::todayOverride = today; }
     void open() {
         reward = &h.spawn<DailyReward>("Daily");
         reward->claimed.add([this](int d) { days.push_back(d); });

@@ -37,6 +37,5 @@ TEST(OrbitCamera, ResetRoutineSetsTheAngleAndClearsTheFlagHalfASecondLater) {
     h.runFor(1);
     EXPECT_FLOAT_EQ(cam.yaw, stopped);
     // Behind the hero at that yaw, at its distance.
-    EXPECT_NEAR(Vec3::distance(cam.transform().position(), hero.transform().position() + Vec3{0, 1.6f, 0}), 5.f,
-                1e-3f);
+    EXPECT_NEAR(Vec3::distance(cam.transform().position(), hero.transform().position() + Vec3{0, 1.6f, 0}), 5.f, 1e-3f);
 }

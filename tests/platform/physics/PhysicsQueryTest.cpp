@@ -44,9 +44,10 @@ TEST(PhysicsQuery, RayMasksAgainstVehicleOnTerrain) {
         float hitY;
     };
     const LayerMask terrain = Layers::mask({"Terrain"}), vehicle = Layers::mask({"Vehicle"});
-    for (auto c : {Case{"all layers", Layers::kAll, "Truck", 3.f}, Case{"terrain only", terrain, "Ground", 2.f},
-                   Case{"vehicle only", vehicle, "Truck", 3.f}, Case{"both", terrain | vehicle, "Truck", 3.f},
-                   Case{"an unused layer", Layers::mask({"Water"}), nullptr, 0.f}, Case{"empty mask", 0u, nullptr, 0.f}}) {
+    for (auto c :
+         {Case{"all layers", Layers::kAll, "Truck", 3.f}, Case{"terrain only", terrain, "Ground", 2.f},
+          Case{"vehicle only", vehicle, "Truck", 3.f}, Case{"both", terrain | vehicle, "Truck", 3.f},
+          Case{"an unused layer", Layers::mask({"Water"}), nullptr, 0.f}, Case{"empty mask", 0u, nullptr, 0.f}}) {
         SCOPED_TRACE(c.name);
         RaycastHit hit;
         bool got = Physics::raycast({50, 15, 50}, Vec3::down(), &hit, 100.f, c.mask);

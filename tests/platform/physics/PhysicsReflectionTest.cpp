@@ -104,7 +104,8 @@ TEST_F(PhysicsReflectionTest, FieldsReachTheComponents) {
     EXPECT_TRUE(rb->kinematic());
     EXPECT_FALSE(rb->gravity());
     EXPECT_EQ(rb->constraints(), RigidBody::FreezeRotationX | RigidBody::FreezePositionY);
-    EXPECT_EQ(Reflection::readField(*rb, "constraints").value(), Json::parse(R"(["FreezePositionY","FreezeRotationX"])"));
+    EXPECT_EQ(Reflection::readField(*rb, "constraints").value(),
+              Json::parse(R"(["FreezePositionY","FreezeRotationX"])"));
     EXPECT_EQ(h.at("Frozen").get<RigidBody>()->constraints(), RigidBody::FreezeAll);
     auto* cap = h.at("Body").get<CapsuleCollider>();
     EXPECT_TRUE(cap->isTrigger());
@@ -127,7 +128,8 @@ TEST_F(PhysicsReflectionTest, BadValuesAreRefusedWithTheirPlace) {
         {R"({"type": "RigidBody", "constraints": ["FreezeRotationW"]})",
          "/objects/0/components/0/constraints/0: expected a constraint name"},
         {R"({"type": "RigidBody", "mass": "heavy"})", "/objects/0/components/0/mass: expected number"},
-        {R"({"type": "CapsuleCollider", "axis": 3})", "/objects/0/components/0/axis: expected axis 0 (x), 1 (y) or 2 (z)"},
+        {R"({"type": "CapsuleCollider", "axis": 3})",
+         "/objects/0/components/0/axis: expected axis 0 (x), 1 (y) or 2 (z)"},
         {R"({"type": "Terrain", "resolution": 1})", "/objects/0/components/0/resolution: expected a resolution"},
         {R"({"type": "WheelCollider", "radius": true})", "/objects/0/components/0/radius: expected number"},
     };

@@ -44,9 +44,9 @@ std::uint64_t pileHash() {
     ground(h);
     std::vector<SceneObject*> boxes;
     for (int i = 0; i < 40; ++i) {
-        auto& b = box(h, "Box" + std::to_string(i),
-                      {static_cast<float>(i % 4) * 0.6f, 1.f + static_cast<float>(i) * 1.1f,
-                       static_cast<float>(i % 3) * 0.4f});
+        auto& b = box(
+            h, "Box" + std::to_string(i),
+            {static_cast<float>(i % 4) * 0.6f, 1.f + static_cast<float>(i) * 1.1f, static_cast<float>(i % 3) * 0.4f});
         b.transform().setEulerAngles({static_cast<float>(i * 7), static_cast<float>(i * 13), 0});
         boxes.push_back(&b);
     }

@@ -148,7 +148,8 @@ TEST_F(ReflectionTest, BadValuesAreRefusedWithWhatWasExpected) {
         {"counts", {1, true}, "ReflProbe.counts/1: expected integer, got true"},
         {"other", "Target", "ReflProbe.other: expected a reference \"@path\" or \"@path:Type\", got \"Target\""},
         {"other", "@Nowhere", "ReflProbe.other: dangling reference \"@Nowhere\": no object at that path"},
-        {"peer", "@Target", "ReflProbe.peer: expected a reference to ReflProbe (no such component on Target), got \"@Target\""},
+        {"peer", "@Target",
+         "ReflProbe.peer: expected a reference to ReflProbe (no such component on Target), got \"@Target\""},
         {"record", {{"sped", 2}}, "ReflProbe.record/sped: unknown field of ProbeRecord"},
         {"nope", 1, "ReflProbe has no field \"nope\""},
     };

@@ -57,7 +57,8 @@ TEST(PlayScriptInclude, BadIncludesNameTheFileAndLineThatMetThem) {
         {{{"main.play", "include\n"}}, "main.play:1: expected include FILE"},
         {{{"main.play", "include a.inc b.inc\n"}}, "main.play:1: expected include FILE"},
         // an error inside an included file is reported there, with its own line
-        {{{"main.play", "start\ninclude a.inc\n"}, {"a.inc", "wait 1\n\njump 3\n"}}, "a.inc:3: unknown command \"jump\""},
+        {{{"main.play", "start\ninclude a.inc\n"}, {"a.inc", "wait 1\n\njump 3\n"}},
+         "a.inc:3: unknown command \"jump\""},
         {{{"main.play", "include a.inc\n"}, {"a.inc", "include sub/b.inc\n"}, {"sub/b.inc", "key sideways X\n"}},
          "sub/b.inc:1: expected key down|up|tap KEY, got \"sideways\""},
         {{{"main.play", "include a.inc\n"}, {"a.inc", "wait 1\ninclude a.inc\n"}},

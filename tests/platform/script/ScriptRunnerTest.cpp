@@ -110,7 +110,8 @@ TEST_F(ScriptRunnerTest, BadScriptsAndMissingDataExitWithTwo) {
          "t.play:2: expect Gauge.marks[7] == 1: Gauge.marks[7]: no such element (value [2, 4, 8])"},
         {"start\nexpect active Panel/Blue\n", "t.play:2: expect active Panel/Blue: no object at \"Panel/Blue\""},
         {"start\ncall Gauge.Fill\n", "t.play:2: call Gauge.Fill: Gauge.Fill: needs an argument (float)"},
-        {"start\nset Gauge.level \"high\"\n", "t.play:2: set Gauge.level \"high\": Gauge.level: expected number, got \"high\""},
+        {"start\nset Gauge.level \"high\"\n",
+         "t.play:2: set Gauge.level \"high\": Gauge.level: expected number, got \"high\""},
         {"start\nclick Panel/Red\n", "t.play:2: click Panel/Red: click needs the UI model (not built in)"},
     };
     ScriptDriver::hooks().click = nullptr;
@@ -136,7 +137,8 @@ TEST_F(ScriptRunnerTest, UiCommandsGoThroughTheDriverHooks) {
         return {};
     };
     EXPECT_EQ(run("start\nclick Panel/Red\nclick Panel/Green\ndrag Panel 10 0 2\n"), 1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"click Red", "Panel edge", "Panel move 5", "Panel move 5", "Panel edge"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"click Red", "Panel edge", "Panel move 5", "Panel move 5", "Panel edge"}));
     EXPECT_EQ(out.str(), "t.play:3: click Panel/Green: inactive\n0 passed, 1 failed\n");
 }
 

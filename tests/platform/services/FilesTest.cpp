@@ -25,8 +25,8 @@ TEST(FilesTest, NamesMustStayInsideTheDirectory) {
     TempDir tmp;
     const fs::path root = tmp.path / "data";
     Files files(root);
-    const std::string_view rejected[] = {"",       "../x", "/etc/passwd", "a/../../b", "a/..", "..",
-                                         "dir/",   std::string_view("a\0b", 3)};
+    const std::string_view rejected[] = {"",     "../x", "/etc/passwd", "a/../../b",
+                                         "a/..", "..",   "dir/",        std::string_view("a\0b", 3)};
     for (std::string_view name : rejected) {
         SCOPED_TRACE(std::string(name.substr(0, name.find('\0'))));
         EXPECT_FALSE(files.resolve(name).ok());
@@ -91,7 +91,10 @@ TEST(FilesTest, DefaultDataDirFollowsXdg) {
         {"relative/dir", "/home/p", "/home/p/.local/share/groundbreak"},  // relative XDG paths are ignored
         {"", "/home/p", "/home/p/.local/share/groundbreak"},
     };
-    auto saved = [](const char* n) { const char* v = std::getenv(n); return v ? std::optional<std::string>(v) : std::nullopt; };
+    auto saved = [](const char* n) {
+        const char* v = std::getenv(n);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
     const auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
     for (const Case& c : cases) {
         if (c.xdg)

@@ -23,7 +23,9 @@ namespace {
 
 struct MemoryKind {
     static constexpr bool persists = false;
-    static std::unique_ptr<SettingsStore> open(const fs::path&) { return std::make_unique<plat::MemorySettingsStore>(); }
+    static std::unique_ptr<SettingsStore> open(const fs::path&) {
+        return std::make_unique<plat::MemorySettingsStore>();
+    }
 };
 
 struct SqliteKind {
@@ -106,11 +108,11 @@ TYPED_TEST(SettingsStoreTest, KeysAreExactStrings) {
 
 TYPED_TEST(SettingsStoreTest, ValuesComeBackBitForBit) {
     const int ints[] = {0, 1, -1, 500, INT_MAX, INT_MIN};
-    const float floats[] = {0.1f,    0.3f,    1.f / 3.f, -0.f,   1.f, FLT_MIN, std::numeric_limits<float>::denorm_min(),
-                            FLT_MAX, -FLT_MAX, INFINITY, -INFINITY, 16777216.f};
+    const float floats[] = {
+        0.1f,    0.3f,     1.f / 3.f, -0.f,      1.f,       FLT_MIN, std::numeric_limits<float>::denorm_min(),
+        FLT_MAX, -FLT_MAX, INFINITY,  -INFINITY, 16777216.f};
     for (int i = 0; i < static_cast<int>(std::size(ints)); ++i) this->store->setInt(key("i", i), ints[i]);
-    for (int i = 0; i < static_cast<int>(std::size(floats)); ++i)
-        this->store->setFloat(key("f", i), floats[i]);
+    for (int i = 0; i < static_cast<int>(std::size(floats)); ++i) this->store->setFloat(key("f", i), floats[i]);
     this->store->setFloat("nan", NAN);
     this->reopen();
     for (int i = 0; i < static_cast<int>(std::size(ints)); ++i)
@@ -149,12 +151,10 @@ TYPED_TEST(SettingsStoreTest, ReadingAcrossKindsConverts) {
         int read;  // with default 9
     };
     const AsFloat asFloat[] = {{7, 7.f}, {-3, -3.f}, {16777217, 16777216.f}, {INT_MAX, 2147483648.f}};
-    const AsInt asInt[] = {{2.75f, 2},         {-2.75f, -2},     {0.999f, 0},       {3e9f, INT_MAX},
-                           {-3e9f, INT_MIN},   {INFINITY, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 9}};
-    for (int i = 0; i < static_cast<int>(std::size(asFloat)); ++i)
-        this->store->setInt(key("a", i), asFloat[i].stored);
-    for (int i = 0; i < static_cast<int>(std::size(asInt)); ++i)
-        this->store->setFloat(key("b", i), asInt[i].stored);
+    const AsInt asInt[] = {{2.75f, 2},       {-2.75f, -2},        {0.999f, 0},          {3e9f, INT_MAX},
+                           {-3e9f, INT_MIN}, {INFINITY, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 9}};
+    for (int i = 0; i < static_cast<int>(std::size(asFloat)); ++i) this->store->setInt(key("a", i), asFloat[i].stored);
+    for (int i = 0; i < static_cast<int>(std::size(asInt)); ++i) this->store->setFloat(key("b", i), asInt[i].stored);
     this->reopen();
     for (int i = 0; i < static_cast<int>(std::size(asFloat)); ++i)
         EXPECT_EQ(this->store->getFloat(key("a", i), 9.f), asFloat[i].read) << asFloat[i].stored;

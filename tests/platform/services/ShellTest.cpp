@@ -81,7 +81,10 @@ TEST(ShellTest, SystemShellReportsWhetherTheOpenerStarted) {
     std::string t = (fs::temp_directory_path() / "gb-shell-XXXXXX").string();
     const fs::path dir = ::mkdtemp(t.data());
     const fs::path bogus = dir / "opener";
-    std::ofstream(bogus, std::ios::binary) << std::string("\x7f" "ELF-not-really", 15);
+    std::ofstream(bogus, std::ios::binary) << std::string(
+        "\x7f"
+        "ELF-not-really",
+        15);
     ::chmod(bogus.c_str(), 0755);
     EXPECT_FALSE(plat::SystemShell(false, bogus.string()).openUrl("https://example.org"));
     EXPECT_TRUE(plat::Log::contains("starting " + bogus.string() + " failed"));

@@ -52,7 +52,9 @@ struct Peek {
         sqlite3_finalize(st);
         return out;
     }
-    void exec(const char* sql) { EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db); }
+    void exec(const char* sql) {
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
 };
 
 std::string readFile(const fs::path& p) {
@@ -91,7 +93,8 @@ TEST_F(SqliteSettingsStoreTest, FileHasTheDocumentedFormat) {
     EXPECT_EQ(db.rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
     auto schema = db.rows("SELECT sql FROM sqlite_master WHERE name = 'prefs'");
     ASSERT_EQ(schema.size(), 1u);
-    EXPECT_EQ(schema[0], "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID");
+    EXPECT_EQ(schema[0],
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID");
     EXPECT_EQ(db.rows("SELECT key, kind, typeof(value), value FROM prefs ORDER BY key"),
               (std::vector<std::string>{"Cash|0|integer|500", "sound|1|real|0.75"}));
     EXPECT_EQ(SqliteSettingsStore::quickCheck(file()), "ok");
@@ -129,8 +132,9 @@ TEST_F(SqliteSettingsStoreTest, FailedCommitKeepsChangesAndSaysWhy) {
     s->setInt("kept", 1);
     s->commit();
     Peek db(file());
-    db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk says no'); END;"
-            "CREATE TRIGGER no_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+    db.exec(
+        "CREATE TRIGGER no_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk says no'); END;"
+        "CREATE TRIGGER no_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
 
     s->setInt("kept", 2);
     s->setFloat("new", 1.5f);

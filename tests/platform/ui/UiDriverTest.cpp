@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "UiTestScene.h"
 
 using namespace plat;
 
@@ -42,8 +42,8 @@ struct UiDriverTest : ::testing::Test, plat::testing::UiTestScene {
 TEST_F(UiDriverTest, TopMostOfOverlappingButtonsTakesTheClick) {
     button("Back", 300, 300);
     auto& front = button("Front", 350, 320);  // later sibling: drawn over Back
-    tapAt({360, 330});                         // inside both
-    tapAt({210, 260});                         // Back only
+    tapAt({360, 330});                        // inside both
+    tapAt({210, 260});                        // Back only
     EXPECT_EQ(clicks, (std::vector<std::string>{"Front", "Back"}));
 
     front.object().setActive(false);  // inactive objects take no pointer

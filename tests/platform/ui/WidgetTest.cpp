@@ -119,8 +119,7 @@ TEST_F(SliderFixture, WholeNumbersClampThenRound) {
     slider.minValue = 0;
     slider.maxValue = 100;
     slider.wholeNumbers = true;
-    const std::pair<float, float> cases[] = {{64.4f, 64}, {64.6f, 65}, {64.5f, 65}, {-3.f, 0}, {100.7f, 100},
-                                             {NAN, 0}};
+    const std::pair<float, float> cases[] = {{64.4f, 64}, {64.6f, 65}, {64.5f, 65}, {-3.f, 0}, {100.7f, 100}, {NAN, 0}};
     for (auto [in, out] : cases) {
         slider.setValue(in);
         EXPECT_EQ(slider.value(), out) << in;
