@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace plat {
 namespace {
@@ -32,6 +33,11 @@ const bool registered = [] {
     Reflection::registerComponent<Light>("Light", [](Schema<Light>& s) {
         s.field("color", &Light::color).field("intensity", &Light::intensity);
         s.field("castShadows", &Light::castShadows);
+    });
+    Reflection::registerComponent<TrailRenderer>("TrailRenderer", [](Schema<TrailRenderer>& s) {
+        s.field("color", &TrailRenderer::color).field("emitting", &TrailRenderer::emitting);
+        s.field("time", &TrailRenderer::time).field("width", &TrailRenderer::width);
+        s.field("minVertexDistance", &TrailRenderer::minVertexDistance);
     });
     return true;
 }();
