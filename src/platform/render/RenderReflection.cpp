@@ -2,6 +2,7 @@
 #include "platform/reflect/Reflection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -29,6 +30,10 @@ const bool registered = [] {
         s.field("farClip", &Camera::farClip).field("clear", &Camera::clear);
         s.field("clearColor", &Camera::clearColor).field("cullingMask", &Camera::cullingMask);
         s.field("depth", &Camera::depth);
+    });
+    Reflection::registerComponent<LineRenderer>("LineRenderer", [](Schema<LineRenderer>& s) {
+        s.field("color", &LineRenderer::color).field("width", &LineRenderer::width);
+        s.field("useWorldSpace", &LineRenderer::useWorldSpace);
     });
     Reflection::registerComponent<Light>("Light", [](Schema<Light>& s) {
         s.field("color", &Light::color).field("intensity", &Light::intensity);
