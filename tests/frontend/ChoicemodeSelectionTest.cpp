@@ -15,7 +15,7 @@ using namespace plat;
 namespace {
 
 constexpr const char* kLevel1Text = "Drive the dump truck up the site road and park it on the spot.";
-constexpr const char* kLevel4Text = "Push the two crates into the green delivery area with the forklift.";
+constexpr const char* kLevel4Text = "Lift each crate with the forklift onto its green slot by the shed.";
 
 struct ChoicemodeSelectionTest : ::testing::Test, game::testing::SelectionTestScene {
     int activeVideoMarkers() {

@@ -8,6 +8,7 @@
 #include "app/window/GameWindow.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlAudioMixer.h"
+#include "app/window/SdlHaptics.h"
 #include "app/window/SessionRecorder.h"
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
@@ -40,6 +41,7 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
     auto mixer = std::make_shared<SdlAudioMixer>(o.assetsDir);
     mixer->open();
     services.audio = mixer;
+    services.haptics = std::make_shared<SdlHaptics>();
     auto settings = services.settings;
 
     bool capture = !o.screenshotPath.empty();
