@@ -95,6 +95,7 @@ void SceneRenderer::drawRim(const View& v, RenderStats& stats) {
     glUniform1i(inset_.uniform("uMode"), 2);
     glBindVertexArray(emptyVao_);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // the marks may have left it on; the triangle winds either way
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, 3);
