@@ -30,6 +30,12 @@ const bool registered = [] {
         s.field("farClip", &Camera::farClip).field("clear", &Camera::clear);
         s.field("clearColor", &Camera::clearColor).field("cullingMask", &Camera::cullingMask);
         s.field("depth", &Camera::depth);
+        s.field("viewportRect", &Camera::viewportRect);
+        s.field("orthographic", &Camera::orthographic).field("orthographicSize", &Camera::orthographicSize);
+        s.field("round", &Camera::round).field("rimColor", &Camera::rimColor).field("rimWidth", &Camera::rimWidth);
+        s.field("unlit", &Camera::unlit);
+        s.property("drawnLayers", &Camera::drawnLayers, &Camera::setDrawnLayers);
+        s.property("hiddenLayers", &Camera::hiddenLayers, &Camera::setHiddenLayers);
     });
     Reflection::registerComponent<LineRenderer>("LineRenderer", [](Schema<LineRenderer>& s) {
         s.field("color", &LineRenderer::color).field("width", &LineRenderer::width);
