@@ -15,6 +15,7 @@ const bool registered = [] {
         s.property("enabled", &A::isOn, &A::setOn);
         s.op("play", &A::playState).op("setTrigger", &A::fireTrigger).op("setEnabled", &A::setOn);
         s.op("currentState", &A::currentState).op("normalizedTime", &A::normalizedTime);
+        s.op("layerIndex", &A::layerIndexOf).op("layerWeight", &A::layerWeight);
     });
     Reflection::registerComponent<ClipPlayer>("ClipPlayer", [](Schema<ClipPlayer>& s) {
         s.field("clip", &ClipPlayer::clip).field("speed", &ClipPlayer::speed);

@@ -150,6 +150,11 @@ float AnimationController::layerWeight(int layer) const {
     run(layer);
     return layers[static_cast<std::size_t>(layer)].weight;
 }
+int AnimationController::layerIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].name == name) return static_cast<int>(i);
+    return -1;
+}
 int AnimationController::layerCount() const {
     const_cast<AnimationController*>(this)->prepare();
     return static_cast<int>(runs_.size());

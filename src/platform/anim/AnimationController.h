@@ -78,9 +78,12 @@ public:
     void setLayerWeight(int layer, float w);
     float layerWeight(int layer) const;
     int layerCount() const;
+    // Index of the layer called `name`, or -1 when there is none.
+    int layerIndex(std::string_view name) const;
 
     // By-name forms for bindings, clip events and play scripts.
     void playState(std::string state) { play(state); }
+    int layerIndexOf(std::string name) const { return layerIndex(name); }
     void fireTrigger(std::string name) { setTrigger(name); }
     bool isOn() const { return enabled(); }
     void setOn(bool on) { setEnabled(on); }
