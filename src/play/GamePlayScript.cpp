@@ -156,6 +156,13 @@ void GamePlayScript::GameOverFun() {
 // --- completion ---
 
 void GamePlayScript::ShowGameComplete() {
+    // Several task scripts may report the same last placement; the level ends
+    // and pays once, and the dialog keeps showing what was paid.
+    if (completed_) {
+        log("ShowGameComplete: the level is already complete");
+        return;
+    }
+    completed_ = true;
     GameCompleteSound->play();
     TimeUpDialouge->setActive(false);
     silenceVehicles();

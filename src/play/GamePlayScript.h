@@ -24,7 +24,8 @@ namespace game {
 // Lifecycle: the first frame reads the level number and its time limit and
 // shows the briefing; GameStartFun starts the countdown; completion
 // (ShowGameComplete) or failure (ShowGameOver, also at time out) sets
-// GameComplete and stops it. Every call of ShowGameComplete pays again.
+// GameComplete and stops it. A level completes and pays once: later requests
+// of ShowGameComplete are logged and ignored.
 // Delayed steps, routines and tweens count simulation time, so they stand
 // still while the game is paused (time scale 0). Task scripts reach the
 // controller through the static `instance`; classes of later packages are
@@ -180,6 +181,7 @@ private:
     void startTruckHand();
     void startTapHand();
 
+    bool completed_ = false;  // ShowGameComplete has run for this level
     TimeUpOffer timeUp_{*this};
     HudBars bars_{*this};
     HudMessages messages_{*this};

@@ -135,15 +135,20 @@ TEST(GamePlayScriptTest, CompletionTearsDownTheLevelAndShowsBannerThenFinalView)
     EXPECT_TRUE(f.active("CompleteDialog"));
 }
 
-TEST(GamePlayScriptTest, CompletionTwicePaysTwiceButUnlocksOnce) {
+TEST(GamePlayScriptTest, CompletionRequestedTwicePaysOnceAndTheDialogShowsThePay) {
     LevelFixture f(LevelOptions{.level = 3});
     f.h.settings().setInt("T_LevelsFirstMode", 3);
     auto& gp = f.startPlaying();
     GamePlayScript::currentTime = 590.f;  // 10 s used
     gp.ShowGameComplete();
+    f.h.frames(framesFor(1));  // the second request comes a moment later, one second more used
     gp.ShowGameComplete();
-    EXPECT_EQ(f.cash(), 2 * 2010);
+    EXPECT_EQ(f.cash(), 2010);
+    EXPECT_EQ(f.text("TotalCoinsText"), "2010");
     EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), 4);
+    // The banner steps of the first request run once.
+    f.h.frames(framesFor(2));
+    EXPECT_TRUE(f.active("completeImg"));
 }
 
 TEST(GamePlayScriptTest, UnlockingFollowsTheFurthestOpenLevel) {
