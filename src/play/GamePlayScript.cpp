@@ -140,6 +140,8 @@ void GamePlayScript::ShowGameOver() {
         sm->MainMenuSound->stop();
         sm->PlaySfx(sm->failedClip);
     }
+    // One dialog at a time: the time-up offer gives way to the failure.
+    TimeUpDialouge->setActive(false);
     failedImg->setActive(true);
     GameComplete = true;
     Controls->setActive(false);

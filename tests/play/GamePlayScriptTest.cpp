@@ -151,6 +151,19 @@ TEST(GamePlayScriptTest, CompletionRequestedTwicePaysOnceAndTheDialogShowsThePay
     EXPECT_TRUE(f.active("completeImg"));
 }
 
+TEST(GamePlayScriptTest, TimeUpThenFailedShowsOneDialogAtATime) {
+    LevelFixture f(LevelOptions{.level = 1, .limits = {90}});
+    f.startPlaying();
+    f.h.frames(framesFor(31));  // below a minute: the offer shows
+    ASSERT_TRUE(f.active("TimeUpDialouge"));
+    f.h.frames(framesFor(60));  // ignored until the time is out
+    EXPECT_TRUE(f.active("failedImg"));
+    EXPECT_FALSE(f.active("TimeUpDialouge"));
+    f.h.frames(framesFor(3));
+    EXPECT_TRUE(f.active("FailDialog"));
+    EXPECT_FALSE(f.active("TimeUpDialouge"));
+}
+
 TEST(GamePlayScriptTest, UnlockingFollowsTheFurthestOpenLevel) {
     struct Case {
         const char* mode;
@@ -264,7 +277,7 @@ TEST(GamePlayScriptTest, TimeOutFailsTheLevelAndShowsTheFailDialogThreeSecondsLa
     EXPECT_FALSE(f.active("Controls"));
     EXPECT_FALSE(f.vehicleSound->activeSelf());
     EXPECT_EQ(f.h.analytics().events.back().status, Analytics::Status::Fail);
-    EXPECT_TRUE(f.active("TimeUpDialouge"));  // a failure leaves the dialog as it was
+    EXPECT_FALSE(f.active("TimeUpDialouge"));  // one dialog at a time: the offer gives way
     f.h.frames(framesFor(3) - 1);
     EXPECT_FALSE(f.active("FailDialog"));
     f.h.frames(1);
