@@ -358,7 +358,32 @@ TEST(GamePlayScriptTest, SkipRaisesTheClassicCounterOnlyAtItsOwnLevel) {
         gp.SkipLevelOnVideo();
         EXPECT_EQ(f.h.settings().getInt("T_Levels"), c.classicAfter);
         EXPECT_EQ(f.h.settings().getInt("FirstModeC_LevelChoice"), c.level + 1);
-        EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), 1);
+        EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), 1);  // an earlier level of the mode
+    }
+}
+
+TEST(GamePlayScriptTest, SkippingTheFurthestLevelOfAModeOpensTheNextAsFinishingWould) {
+    struct Case {
+        int level, open;
+        bool choiceMode;
+        int openAfter, second;
+    };
+    const Case cases[] = {
+        {4, 4, true, 5, 0},     // the next level shows open on the grid
+        {4, 6, true, 6, 0},     // an earlier level opens nothing
+        {10, 10, true, 11, 1},  // level 10 opens the next mode too
+        {4, 4, false, 4, 0},    // not played from the grid: the mode is not touched
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        LevelFixture f(LevelOptions{.level = c.level, .limits = std::vector<float>(12, 300.f)});
+        f.h.settings().setInt("T_LevelsFirstMode", c.open);
+        auto& gp = f.startPlaying();
+        Selection::ischoicemode = c.choiceMode;
+        gp.SkipLevelOnVideo();
+        EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), c.openAfter);
+        EXPECT_EQ(f.h.settings().getInt("SecondModeUnlcoked"), c.second);
+        EXPECT_EQ(f.cash(), 0);  // a skip pays nothing
     }
 }
 
