@@ -90,6 +90,14 @@ std::string MainMenuScript::developerPageUrl() {
 
 void MainMenuScript::showCash() { cashText->text = std::to_string(DatabaseManager::GetCash()); }
 
+void MainMenuScript::showDailyCash() { dailyrewardCoinsText->text = std::to_string(DatabaseManager::GetCash()); }
+
+void MainMenuScript::markToday() {
+    DailyReward* calendar = subscribed_.tryGet();
+    const int day = calendar ? calendar->dayAvailable() : 0;
+    for (int i = 0; i < todayMarks.size(); ++i) todayMarks[i]->setActive(i + 1 == day);
+}
+
 // --- lifecycle ---
 
 void MainMenuScript::onCreate() {
@@ -130,6 +138,9 @@ void MainMenuScript::onStart() {
     Listener::setVolume(Settings::getFloat("sound"));
     showCash();
     privacyDial->setActive(Settings::getInt("Privacy") == 0);
+    // Double is offered once a cash prize was claimed, never before.
+    doubleRewardBtn->interactable = false;
+    markToday();
 }
 
 // --- first run ---
@@ -161,6 +172,7 @@ void MainMenuScript::hidehand() { hand->setActive(false); }
 // --- daily prize ---
 
 void MainMenuScript::OnClaimPrizeDailyReward(int day) {
+    markToday();  // claimed: today's card is no longer waiting
     switch (day) {
         case 1: AddCashReward(1000); break;
         case 2:
@@ -186,7 +198,8 @@ void MainMenuScript::AddCashReward(int coins) {
     coinsForDoubleReward = coins;
     DatabaseManager::SetCash(coins);
     showCash();
-    dailyrewardCoinsText->text = std::to_string(DatabaseManager::GetCash());
+    showDailyCash();
+    doubleRewardBtn->interactable = true;
 }
 
 void MainMenuScript::DoubleRewardAdded() {
@@ -195,7 +208,7 @@ void MainMenuScript::DoubleRewardAdded() {
     // One double per prize: a repeated reward of this kind pays nothing more.
     coinsForDoubleReward = 0;
     showCash();
-    dailyrewardCoinsText->text = std::to_string(DatabaseManager::GetCash());
+    showDailyCash();
 }
 
 // --- videos ---
@@ -252,6 +265,7 @@ void MainMenuScript::describe(Schema<MainMenuScript>& s) {
     s.field("dailyrewardCoinsText", &MainMenuScript::dailyrewardCoinsText);
     s.field("doubleRewardBtn", &MainMenuScript::doubleRewardBtn);
     s.field("coinsForDoubleReward", &MainMenuScript::coinsForDoubleReward);
+    s.field("todayMarks", &MainMenuScript::todayMarks);
     s.field("AgePanel", &MainMenuScript::AgePanel);
     s.field("ageSlider", &MainMenuScript::ageSlider);
     s.field("AgeText", &MainMenuScript::AgeText);

@@ -31,6 +31,8 @@ public:
     plat::Ref<plat::Text> dailyrewardCoinsText;
     plat::Ref<plat::Button> doubleRewardBtn;
     int coinsForDoubleReward = 0;
+    // One "today" mark per day card, shown on the day that can be claimed now.
+    plat::List<plat::Ref<plat::SceneObject>> todayMarks;
     plat::Ref<plat::SceneObject> AgePanel;
     plat::Ref<plat::Slider> ageSlider;
     plat::Ref<plat::Text> AgeText;
@@ -87,6 +89,8 @@ protected:
 
 private:
     void showCash();
+    void showDailyCash();
+    void markToday();
     plat::Event<int>::Token claimToken_ = 0;
     plat::Ref<plat::DailyReward> subscribed_;
 };
