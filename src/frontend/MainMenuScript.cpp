@@ -92,6 +92,11 @@ void MainMenuScript::showCash() { cashText->text = std::to_string(DatabaseManage
 
 void MainMenuScript::showDailyCash() { dailyrewardCoinsText->text = std::to_string(DatabaseManager::GetCash()); }
 
+MainMenuScript* MainMenuScript::live() {
+    const auto& menu = *instance;
+    return menu ? menu.get() : nullptr;
+}
+
 void MainMenuScript::markToday() {
     DailyReward* calendar = subscribed_.tryGet();
     const int day = calendar ? calendar->dayAvailable() : 0;
@@ -101,6 +106,7 @@ void MainMenuScript::markToday() {
 // --- lifecycle ---
 
 void MainMenuScript::onCreate() {
+    coinsForDoubleReward = 0;  // a new visit: nothing claimed yet to double
     if (Settings::getInt("AgeVerify") != 0) {
         AgePanel->setActive(false);
     } else {
@@ -203,12 +209,14 @@ void MainMenuScript::AddCashReward(int coins) {
 }
 
 void MainMenuScript::DoubleRewardAdded() {
-    doubleRewardBtn->interactable = false;
-    DatabaseManager::SetCash(coinsForDoubleReward);
+    DatabaseManager::SetCash(*coinsForDoubleReward);
     // One double per prize: a repeated reward of this kind pays nothing more.
     coinsForDoubleReward = 0;
-    showCash();
-    showDailyCash();
+    if (auto* menu = live()) {
+        menu->doubleRewardBtn->interactable = false;
+        menu->showCash();
+        menu->showDailyCash();
+    }
 }
 
 // --- videos ---
@@ -230,7 +238,7 @@ void MainMenuScript::ShowRewardedVideoforDoubleReward() {
 
 void MainMenuScript::AddCashOnRewardedVideo() {
     DatabaseManager::SetCash(1000);
-    showCash();
+    if (auto* menu = live()) menu->showCash();
 }
 
 void MainMenuScript::Add1000CashOnRewardedVideo() { AddCashOnRewardedVideo(); }
@@ -264,7 +272,7 @@ void MainMenuScript::describe(Schema<MainMenuScript>& s) {
     s.field("cashText", &MainMenuScript::cashText);
     s.field("dailyrewardCoinsText", &MainMenuScript::dailyrewardCoinsText);
     s.field("doubleRewardBtn", &MainMenuScript::doubleRewardBtn);
-    s.field("coinsForDoubleReward", &MainMenuScript::coinsForDoubleReward);
+    s.staticField("coinsForDoubleReward", &coinsForDoubleReward);
     s.field("todayMarks", &MainMenuScript::todayMarks);
     s.field("AgePanel", &MainMenuScript::AgePanel);
     s.field("ageSlider", &MainMenuScript::ageSlider);
@@ -283,13 +291,13 @@ void MainMenuScript::describe(Schema<MainMenuScript>& s) {
     s.op("hidehand", &MainMenuScript::hidehand);
     s.op("OnClaimPrizeDailyReward", &MainMenuScript::OnClaimPrizeDailyReward);
     s.op("AddCashReward", &MainMenuScript::AddCashReward);
-    s.op("DoubleRewardAdded", &MainMenuScript::DoubleRewardAdded);
+    s.staticOp("DoubleRewardAdded", &MainMenuScript::DoubleRewardAdded);
     s.op("ShowRewardedVideo", &MainMenuScript::ShowRewardedVideo);
     s.op("ShowRewardedVideoFreeVehicle", &MainMenuScript::ShowRewardedVideoFreeVehicle);
     s.op("ShowRewardedVideoforDoubleReward", &MainMenuScript::ShowRewardedVideoforDoubleReward);
-    s.op("AddCashOnRewardedVideo", &MainMenuScript::AddCashOnRewardedVideo);
-    s.op("Add1000CashOnRewardedVideo", &MainMenuScript::Add1000CashOnRewardedVideo);
-    s.op("SuccessRewardFreeVehicle", &MainMenuScript::SuccessRewardFreeVehicle);
+    s.staticOp("AddCashOnRewardedVideo", &MainMenuScript::AddCashOnRewardedVideo);
+    s.staticOp("Add1000CashOnRewardedVideo", &MainMenuScript::Add1000CashOnRewardedVideo);
+    s.staticOp("SuccessRewardFreeVehicle", &MainMenuScript::SuccessRewardFreeVehicle);
     s.op("PlayClicked", &MainMenuScript::PlayClicked);
     s.op("LoadNextScene", &MainMenuScript::LoadNextScene);
     s.op("LikeClicked", &MainMenuScript::LikeClicked);

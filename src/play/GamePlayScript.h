@@ -46,6 +46,8 @@ public:
     static inline plat::ProcessStatic<bool> isPressureBrake{false};
     // Raised after the in-level vehicle video was watched.
     static inline plat::ProcessStatic<plat::Event<>> OnProWatchVideoVehicle;
+    // The pay of the last completion that double cash may still double (0: none).
+    static inline plat::ProcessStatic<int> doublePending{0};
 
     // --- level lifecycle (scene settings) ---
     plat::List<float> LevelTime;  // seconds per level number - 1, shared by all modes
@@ -120,9 +122,11 @@ public:
     void ShowGameComplete();
     void ShowGameOver();
     void Add10MintsOnVideo();
-    void UnlockVehicleOnRewardedVideo();
-    void DoubleCashReward();
-    void SkipLevelOnVideo();
+    // Rewards that change stored progress are kept whether or not the level
+    // still runs when the video ends; a live level also shows them.
+    static void UnlockVehicleOnRewardedVideo();
+    static void DoubleCashReward();
+    static void SkipLevelOnVideo();
 
     // --- delayed steps (run by name) ---
     void ActiveCompleteImg();

@@ -216,6 +216,24 @@ TEST(MainMenuScriptTest, DoubleIsOfferedOnlyAfterACashClaimAndTodaysCardIsMarked
     for (auto* mark : taken.today) EXPECT_FALSE(mark->activeSelf());
 }
 
+TEST(MainMenuScriptTest, VideoRewardsArePaidAfterTheMenuClosed) {
+    Menu m;
+    m.h.settings().setInt(DailyReward::kDaysClaimedKey, 2);
+    m.open();
+    adController(m.h);
+    m.daily->claim();  // day 3: 5000
+    m.menu->ShowRewardedVideoforDoubleReward();
+    m.h.world().destroyImmediate(m.menu->object());
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(m.cashNow(), 10000);
+    Data_ZT::AdType = 2;
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(m.cashNow(), 11000);
+    Data_ZT::AdType = 17;
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(m.h.settings().getInt("Vehicle4Status"), 1);
+}
+
 TEST(MainMenuScriptTest, DoubleWithoutAClaimAddsNothing) {
     Menu m;
     m.h.settings().setInt("Cash", 300);

@@ -14,6 +14,7 @@
 #include "platform/time/Time.h"
 #include "platform/world/Scene.h"
 #include "play/TimeUpScript.h"
+#include "store/DatabaseManager.h"
 #include "store/Selection.h"
 
 using namespace game;
@@ -100,6 +101,27 @@ TEST(GamePlayScriptTest, CompletionPaysTwoThousandPlusTheSecondsUsedAndDoubleCas
     // The clock has stopped.
     f.h.frames(64);
     EXPECT_EQ(*GamePlayScript::currentTime, 474.4f);
+}
+
+TEST(GamePlayScriptTest, RewardsThatEndAfterTheLevelClosedAreStillPaid) {
+    LevelFixture f(LevelOptions{.level = 3, .cash = 100});
+    f.h.settings().setInt("T_LevelsFirstMode", 5);
+    auto& gp = f.startPlaying();
+    GamePlayScript::currentTime = 474.4f;
+    gp.ShowGameComplete();  // 2125
+    f.h.world().destroyImmediate(gp.object());
+    Data_ZT::AdType = 11;  // double cash
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(f.cash(), 100 + 4250);
+    Data_ZT::RewardedAdWatched();  // a stale repeat doubles nothing more
+    EXPECT_EQ(f.cash(), 100 + 4250);
+    Data_ZT::AdType = 10;  // the in-level vehicle video
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(f.h.settings().getInt("Vehicle5Status"), 1);
+    Data_ZT::AdType = 12;  // skip: level 5 is the furthest open, now 6
+    DatabaseManager::SetLevelNo(5, "FirstMode");
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), 6);
 }
 
 TEST(GamePlayScriptTest, CompletionTearsDownTheLevelAndShowsBannerThenFinalView) {
