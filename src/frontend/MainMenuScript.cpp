@@ -1,6 +1,7 @@
 #include "frontend/MainMenuScript.h"
 
 #include <cstdio>
+#include "frontend/SettingScript.h"
 
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
@@ -142,6 +143,8 @@ void MainMenuScript::onStart() {
         Settings::setFloat("sound", 1.0f);
     }
     Listener::setVolume(Settings::getFloat("sound"));
+    // Every run passes the menu: the graphics level chosen last time is in force.
+    SettingScript::ApplyStoredQuality();
     showCash();
     privacyDial->setActive(Settings::getInt("Privacy") == 0);
     // Double is offered once a cash prize was claimed, never before.
