@@ -11,6 +11,7 @@
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/testing/Harness.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/world/Scene.h"
 #include "sound/SoundManager.h"
@@ -94,6 +95,26 @@ TEST_F(LevelSelectionSceneTest, ModeGridGarageAndBuyingThroughTheControls) {
     EXPECT_EQ(h.settings().getInt("PremiumVehicle"), 1);
     EXPECT_TRUE(*Selection::isProVehicle);
     EXPECT_TRUE(active("UI/Canvas/LoadingFreeMode"));
+}
+
+TEST_F(LevelSelectionSceneTest, TheGaragesDialogsAreModal) {
+    open();
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/FirstMode"));
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/Next"));
+    h.frames(2);
+    ASSERT_TRUE(click("UI/Canvas/ChoiceLevels/Play"));
+    ASSERT_TRUE(click(std::string(kGarage) + "Buy"));  // no cash: the shortage dialog
+    ASSERT_TRUE(active(std::string(kGarage) + "NotEnoughCash"));
+    UiDriver& ui = UiDriver::of(h.world());
+    SceneObject& dialog = h.at(std::string(kGarage) + "NotEnoughCash");
+    for (const char* under : {"Standard", "Buy", "VideoCash", "Back", "Acceleration"}) {
+        Rect r = h.at(std::string(kGarage) + under).get<RectTransform>()->screenRect();
+        SceneObject* hit = ui.hitTest({r.x + r.width / 2, r.y + r.height / 2});
+        bool inDialog = false;
+        for (SceneObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->object() : nullptr)
+            inDialog = inDialog || o == &dialog;
+        EXPECT_TRUE(inDialog) << under << " takes the tap: " << (hit ? hit->path() : "nothing");
+    }
 }
 
 }  // namespace
