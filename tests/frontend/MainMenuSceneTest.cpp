@@ -52,10 +52,18 @@ TEST_F(MainMenuSceneTest, TheSettingsPanelTakesEveryTapWhileItIsOpen) {
     SceneObject* hit = ui().hitTest(centreOf("UI/SettingsPanel/QualityCaption"));
     EXPECT_TRUE(within(hit, "UI/SettingsPanel")) << (hit ? hit->path() : "nothing");
     EXPECT_FALSE(within(hit, "UI/Play"));
-    // The title reads inside the panel, clear of the game's own title.
+    // The title reads inside the panel's frame, which covers what lies behind.
     Rect title = h.at("UI/SettingsPanel/Title").get<RectTransform>()->screenRect();
-    Rect game = h.at("UI/Title").get<RectTransform>()->screenRect();
-    EXPECT_FALSE(title.y < game.y + game.height && game.y < title.y + title.height);
+    Rect frame = h.at("UI/SettingsPanel/Frame").get<RectTransform>()->screenRect();
+    EXPECT_TRUE(frame.contains({title.x, title.y}) &&
+                frame.contains({title.x + title.width - 1, title.y + title.height - 1}));
+}
+
+TEST_F(MainMenuSceneTest, TheCashButtonLeavesTheTitleClear) {
+    Rect plus = h.at("UI/AddCash").get<RectTransform>()->screenRect();
+    Rect title = h.at("UI/Title").get<RectTransform>()->screenRect();
+    EXPECT_FALSE(plus.y < title.y + title.height && title.y < plus.y + plus.height)
+        << plus.y << "+" << plus.height << " against " << title.y << "+" << title.height;
 }
 
 TEST_F(MainMenuSceneTest, TheGraphicsMarkShowsTheLevelThatRuns) {
