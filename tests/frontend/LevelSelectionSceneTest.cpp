@@ -6,6 +6,7 @@
 #include "frontend/ChoicemodeSelection.h"
 #include "frontend/ProController.h"
 #include "frontend/VehicleSelectionScript.h"
+#include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
@@ -95,6 +96,21 @@ TEST_F(LevelSelectionSceneTest, ModeGridGarageAndBuyingThroughTheControls) {
     EXPECT_EQ(h.settings().getInt("PremiumVehicle"), 1);
     EXPECT_TRUE(*Selection::isProVehicle);
     EXPECT_TRUE(active("UI/Canvas/LoadingFreeMode"));
+}
+
+TEST_F(LevelSelectionSceneTest, ALockedModeAsksBeforeItsVideo) {
+    open();
+    Data_ZT::AdType = 0;
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/SecondMode/SecondModeLock"));
+    EXPECT_TRUE(active("UI/Canvas/ChoiceModeSelection/SecondModeAsk"));
+    EXPECT_EQ(*Data_ZT::AdType, 0);  // nothing asked for yet
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/SecondModeAsk/Panel/NotNow"));
+    EXPECT_FALSE(active("UI/Canvas/ChoiceModeSelection/SecondModeAsk"));
+    EXPECT_EQ(*Data_ZT::AdType, 0);
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/ThirdMode/ThirdModeLock"));
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/ThirdModeAsk/Panel/Watch"));
+    EXPECT_FALSE(active("UI/Canvas/ChoiceModeSelection/ThirdModeAsk"));
+    EXPECT_EQ(*Data_ZT::AdType, 20);
 }
 
 TEST_F(LevelSelectionSceneTest, TheGaragesDialogsAreModal) {
