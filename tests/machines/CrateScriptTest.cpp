@@ -127,9 +127,9 @@ TEST(CrateScriptTest, LeavingTheSlotCostsATenthAtOnceAndReEnteringGoesOnFromTher
     EXPECT_NEAR(y.fill(), 0.23f, 1e-4f);
 }
 
-TEST(CrateScriptTest, TheLastCrateIsCountedByBothCountersSoTheLevelIsPaidTwice) {
+TEST(CrateScriptTest, TheLastCrateIsCountedByBothCountersYetTheLevelIsPaidOnce) {
     // The controller's CheckCount and the forklift's manager both reach their
-    // totals on the last crate; the controller pays every completion request.
+    // totals on the last crate; both ask for completion, the level pays once.
     Yard y(1);
     y.forkTo({-10, 0.75f, 0});
     y.steps(2);
@@ -139,5 +139,5 @@ TEST(CrateScriptTest, TheLastCrateIsCountedByBothCountersSoTheLevelIsPaidTwice) 
     EXPECT_EQ(y.count(), 1);
     EXPECT_EQ(y.manager->ObjectCount, 1);
     EXPECT_TRUE(*GamePlayScript::GameComplete);
-    EXPECT_EQ(y.completions(), 2);
+    EXPECT_EQ(y.completions(), 1);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "EarthworksRig.h"
+#include "machines/RoadMakerLevel.h"
 #include "machines/SliderHandler.h"
+#include "play/ObjectivePanelScript.h"
 
 using game::SandScript;
 using game::testing::EarthworksRig;
@@ -125,4 +127,29 @@ TEST(SandScriptTest, ATruckNotEmptyAtTheFirstDumpNeverReachesTheHalfMark) {
     r.run(2.5);
     EXPECT_NEAR(r.fill(), 0.6f, 1e-5f);
     EXPECT_FALSE(r.sand->halfFill);
+}
+
+TEST(SandScriptTest, TheContinueControlOpensTheRoadStage) {
+    Loading r;
+    auto& stages = r.h.object("Stages");
+    stages.setActive(false);
+    auto& truckStage = r.h.object("TruckStage");
+    auto& roadStage = r.h.object("RoadStage");
+    roadStage.setActive(false);
+    auto& level = stages.add<game::RoadMakerLevel>();
+    level.TruckLevel = truckStage;
+    level.RoadLevel = roadStage;
+    stages.setActive(true);
+    auto& panel = r.h.object("Objective");
+    panel.setActive(false);
+    auto& dial = r.h.object("Dial");
+    dial.setActive(false);
+    auto& obj = panel.add<game::ObjectivePanelScript>();
+    obj.objectiveDial = dial;
+    game::ObjectivePanelScript::instance = plat::Keep<game::ObjectivePanelScript>(obj);
+    r.h.frames(1);
+    r.sand->activeNextLevel();
+    EXPECT_TRUE(dial.activeSelf());
+    EXPECT_TRUE(roadStage.activeSelf());
+    EXPECT_FALSE(truckStage.activeSelf());
 }

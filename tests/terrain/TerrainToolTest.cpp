@@ -238,3 +238,22 @@ TEST(TerrainToolTest, TheColliderFeelsAnEditFromTheNextStep) {
     r.run(3);
     EXPECT_NEAR(ball.transform().position().y, 3.5f, 0.05f);
 }
+
+TEST(TerrainToolTest, WithoutATerrainTheAccessorsReturnNothing) {
+    plat::testing::Harness h;
+    auto& tool = h.object("Tool").add<TerrainTool>();
+    tool.setEnabled(false);
+    EXPECT_EQ(tool.GetCurrentTerrain(), nullptr);
+    EXPECT_EQ(tool.GetCurrentTerrainData(), nullptr);
+    EXPECT_EQ(tool.GetTerrainSize(), Vec3{});
+    EXPECT_EQ(tool.GetCurrentTerrainWidth(), 0);
+    EXPECT_EQ(tool.GetCurrentTerrainHeight(), 0);
+    EXPECT_EQ(TerrainTool::GetTerrainAtObject(tool.object()), nullptr);
+    auto& ground = h.object("Ground");
+    auto& t = ground.add<plat::Terrain>();
+    t.data = std::make_shared<TerrainData>(65, Vec3{20, 5, 30});
+    tool.targetTerrain = t;
+    EXPECT_EQ(TerrainTool::GetTerrainAtObject(ground), &t);
+    EXPECT_EQ(tool.GetTerrainSize(), (Vec3{20, 5, 30}));
+    EXPECT_EQ(tool.GetCurrentTerrainWidth(), 65);
+}
