@@ -20,8 +20,7 @@ class ChangeOutline;
 // steps fill it); leaving the slot costs 0.1 at once. A full bar delivers the
 // crate: it is set down on the slot, counted by the level (CheckCount) and by
 // the forklift's object manager, and this component goes. The last crate thus
-// asks for completion twice, and the level pays twice as its controller does
-// for every request.
+// asks for completion twice; the level controller ends and pays the level once.
 class CrateScript : public plat::Behaviour {
 public:
     plat::Ref<plat::Image> filler;

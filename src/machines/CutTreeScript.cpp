@@ -35,10 +35,9 @@ void CutTreeScript::CutTreeFun(bool status) {
 }
 
 int CutTreeScript::treeLayer() const {
-    const auto& layers = characterAnim->layers;
-    for (int i = 0; i < static_cast<int>(layers.size()); ++i)
-        if (layers[static_cast<std::size_t>(i)].name == "Tree") return i;
-    throw Fault("the character's animation controller has no layer \"Tree\"");
+    int layer = characterAnim->layerIndex("Tree");
+    if (layer < 0) throw Fault("the character's animation controller has no layer \"Tree\"");
+    return layer;
 }
 
 void CutTreeScript::onUpdate() {

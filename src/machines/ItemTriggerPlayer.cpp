@@ -21,7 +21,7 @@ void ItemTriggerPlayer::onTriggerEnter(Collider& other) {
     RigidBody& rb = piece.require<RigidBody>();
     rb.setKinematic(false);
     rb.setConstraints(RigidBody::None);
-    HeroParts::callWith(buildingHealth.tryGet(), "UpdateHealth", transform().root().object());
+    HeroParts::callWith(&*buildingHealth, "UpdateHealth", transform().root().object());
     piece.transform().child(0).object().require<ParticleSystem>().play();
     SceneObject& dust = instantiate(DestroyParti, piece.transform().position(), Quat::identity());
     ParticelEffect = Ref<SceneObject>(dust);

@@ -57,11 +57,12 @@ Routine<> RotateCutter::cut(Ref<SceneObject> pieceRef) {
     Transform* parent = piece->transform().parent();
     if (!parent) throw MissingReference("cut piece " + piece->path() + " has no rock");
     Component* rock = HeroParts::on(parent->object(), "StonesDestroy");
+    if (!rock) throw MissingReference("cut piece " + piece->path() + ": its rock has no StonesDestroy");
     HeroParts::callWith(rock, "UpdateHealth", transform().root().object());
     SceneObject& dust = instantiate(DestroyParti, piece->transform().position(), Quat::identity());
     ParticelEffect = Ref<SceneObject>(dust);
     destroy(dust, kEffectLife);
-    if (rock) size = HeroParts::getFloat(*rock, "size", size);
+    size = HeroParts::getFloat(*rock, "size", size);
     piece->transform().setParent(nullptr);
     (*GamePlayScript::instance)->DoShake();
     piece->transform().setLocalScale({size, size, size});

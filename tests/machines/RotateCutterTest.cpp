@@ -115,7 +115,10 @@ TEST(RotateCutterTest, APieceComesLooseOneSecondAfterContactFallsAndIsGone3_5sLa
     float y0 = top->transform().position().y;
     q.h.runFor(1.5);
     EXPECT_LT(top->transform().position().y, y0 - 1.f);  // a real body: it falls
-    q.h.runFor(1.9);
+    q.h.runFor(1);
+    EXPECT_NEAR(top->transform().position().y, 0.25f, 0.1f);  // and lies on the ground
+    EXPECT_LT(top->get<RigidBody>()->speed(), 0.5f);
+    q.h.runFor(0.9);
     EXPECT_FALSE(top->destroyed());
     q.h.runFor(0.2);
     EXPECT_TRUE(top->destroyed());
