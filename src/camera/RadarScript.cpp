@@ -36,8 +36,9 @@ Ref<SceneObject> RadarScript::spawnMark(const Transform& at) {
 }
 
 void RadarScript::creatRadarObjects() {
-    radarObjecs.clear();
-    borderObjects.clear();
+    // A new target replaces the last one: its marks go too, or they would stay
+    // on the radar where they were last shown.
+    ChangeTrackedObjects();
     const Transform& target = (*trackedObjects)->transform();
     radarObjecs.push_back(spawnMark(target));
     borderObjects.push_back(spawnMark(target));

@@ -37,6 +37,7 @@ public:
     float switchDistance = 50.f;                             // radius of the radar circle, world units
     bool isRadarActive = false;
 
+    // Removes the marks of the last target, then spawns a blip and a border marker on the tracked one.
     void creatRadarObjects();
     void ChangeTrackedObjects();
 

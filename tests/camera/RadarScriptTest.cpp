@@ -99,3 +99,22 @@ TEST(RadarScriptTracking, WaitsQuietlyUntilATargetGivesItsAnchor) {
     EXPECT_LT((s.radar->transform().position() - Vec3{1, 2, 3}).length(), 1e-6f);
     EXPECT_FALSE(Log::contains("fault"));
 }
+
+TEST(RadarScriptTracking, TheNextTargetReplacesTheMarksOfTheLastOne) {
+    RadarScene s;
+    s.registerTarget({0, 0, 80});  // far: its border marker is on the radar
+    s.h.frames(1);
+    Ref<SceneObject> oldBorder = s.radar->borderObjects[0];
+    EXPECT_TRUE(RadarScene::shown(*oldBorder));
+    auto& next = s.h.object("NextTarget");
+    next.transform().setPosition({0, 0, 20});
+    s.h.spawn<RadarObjectScript>("NextGoal", [&](RadarObjectScript& g) {
+        g.helpTrans = Ref<Transform>(s.anchor.transform());
+        g.targetObjs = Ref<SceneObject>(next);
+    });
+    s.h.frames(2);
+    EXPECT_FALSE(oldBorder);  // gone, not left showing the old direction
+    ASSERT_EQ(s.radar->radarObjecs.size(), 1);
+    EXPECT_TRUE(RadarScene::shown(s.blip()));
+    EXPECT_LT((s.blip().transform().position() - Vec3{0, 0, 20}).length(), 1e-5f);
+}
