@@ -11,6 +11,9 @@ struct AppInfo;
 class AudioMixer;
 class PrimaryAds;
 class SecondaryAds;
+class Web;
+class Network;
+class RemoteConfig;
 
 // What the world is given from outside, so tests swap fakes without the game knowing.
 struct Services {
@@ -24,6 +27,11 @@ struct Services {
     // unset, the game uses simulated ones configured by assets/config/ads.json.
     std::shared_ptr<PrimaryAds> ads;
     std::shared_ptr<SecondaryAds> videoAds;
+    // Downloads, the connection and remote settings; when unset, services/NetServices.h
+    // makes them on first use.
+    std::shared_ptr<Web> web;
+    std::shared_ptr<Network> net;
+    std::shared_ptr<RemoteConfig> remote;
 
     // The services of the running world, nullptr while none runs. The world
     // sets them while it lives and while it runs a frame, so free functions
