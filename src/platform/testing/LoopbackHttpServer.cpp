@@ -72,6 +72,9 @@ LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
     s.port = s.server.bind_to_any_port("127.0.0.1");
     if (s.port <= 0) throw std::runtime_error("loopback server: no free port on 127.0.0.1");
     s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+    // stop() only ends a server that is already listening: wait for it, or a
+    // quick end would leave the thread listening forever.
+    while (!s.server.is_running()) std::this_thread::yield();
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
