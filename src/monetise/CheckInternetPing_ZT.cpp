@@ -35,30 +35,35 @@ void CheckInternetPing_ZT::onCreate() {
 void CheckInternetPing_ZT::CheckInternetConnection(Callback callback) {
     if (busy) return;
     busy = true;
-    startRoutine(PingRoutine(pingAddress(), std::move(callback)), "PingRoutine");
+    startPing(pingAddress(), std::move(callback));
 }
 
 void CheckInternetPing_ZT::CheckPing(std::string ip, Callback callback) {
-    startRoutine(PingRoutine(std::move(ip), std::move(callback)), "PingRoutine");
+    startPing(std::move(ip), std::move(callback));
 }
 
-Routine<> CheckInternetPing_ZT::PingRoutine(std::string address, Callback callback) {
-    std::shared_ptr<PingProbe> ping = net::network().ping(std::move(address));
-    for (;;) {
-        co_await endOfFrame();
-        if (!ping->done() && tempTime < timeOut) {
+void CheckInternetPing_ZT::startPing(std::string address, Callback callback) {
+    running_.push_back(Running{net::network().ping(std::move(address)), std::move(callback)});
+}
+
+void CheckInternetPing_ZT::onLateUpdate() {
+    if (running_.empty()) return;
+    auto checks = std::move(running_);
+    running_.clear();
+    for (auto& c : checks) {
+        if (!c.ping->done() && tempTime < timeOut) {
             tempTime += Time::delta();
+            running_.push_back(std::move(c));
             continue;
         }
-        break;
+        // A probe that gave up answers -1: no round trip, so no connection.
+        int ms = c.ping->done() ? c.ping->timeMs() : -1;
+        bool ok = tempTime < timeOut && ms >= 0 && ms < kMaxPingMs;
+        busy = false;
+        tempTime = 0;
+        setModeScreenReachable(ok);
+        if (c.callback) c.callback(ok, ms);
     }
-    // A probe that gave up answers -1: no round trip, so no connection.
-    int ms = ping->done() ? ping->timeMs() : -1;
-    bool ok = tempTime < timeOut && ms >= 0 && ms < kMaxPingMs;
-    busy = false;
-    tempTime = 0;
-    setModeScreenReachable(ok);
-    if (callback) callback(ok, ms);
 }
 
 void CheckInternetPing_ZT::describe(Schema<CheckInternetPing_ZT>& s) {

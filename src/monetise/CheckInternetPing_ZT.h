@@ -2,10 +2,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/core/ProcessStatic.h"
-#include "platform/time/Routine.h"
 #include "platform/world/Behaviour.h"
 
 namespace plat {
@@ -42,9 +42,17 @@ public:
 
 protected:
     void onCreate() override;
+    // The checks step here, late in every frame: unlike routines this also runs
+    // while the game is paused, where frame time (and so the time-out) stands still.
+    void onLateUpdate() override;
 
 private:
-    plat::Routine<> PingRoutine(std::string address, Callback callback);
+    struct Running {
+        std::shared_ptr<plat::PingProbe> ping;
+        Callback callback;
+    };
+    void startPing(std::string address, Callback callback);
+    std::vector<Running> running_;
 };
 
 }  // namespace game
