@@ -49,7 +49,10 @@ void Adscaller_ZT::onEnable() {
         [self](bool ok, int ping) { self->InternetResponce(ok, ping); });
 }
 
-void Adscaller_ZT::InternetResponce(bool ok, int) {
+void Adscaller_ZT::InternetResponce(bool ok, int ping) {
+    // The screen may be gone by now (the answer still counts); name it only while it is there.
+    std::string where = destroyed() ? std::string("a closed screen") : object().path();
+    log("Adscaller_ZT: " + where + ": connection " + (ok ? "ok" : "failed") + " (" + std::to_string(ping) + " ms)");
     if (!ok) {
         if (!*AdsIds_ZT::isHuaweiDevice) PrimaryInterstitail();
         return;
