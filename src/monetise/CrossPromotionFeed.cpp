@@ -33,7 +33,7 @@ std::string CrossPromotionFeed::iconFile(int index) const {
 }
 
 void CrossPromotionFeed::setShown(bool shown) {
-    closeControl_->setActive(shown);
+    closeControl->setActive(shown);
     PromoImage->object().setActive(shown);
 }
 

@@ -42,6 +42,8 @@ public:
     bool logOn = false;
     plat::Ref<plat::Image> PromoImage;
     plat::Ref<plat::Button> PlayBtn;
+    // The close control; reflected as closeBtn or closeButton by the handler.
+    plat::Ref<plat::SceneObject> closeControl;
     std::optional<CrossPromoDescriptor> _currentDesc;
     int randomNumberofApps = 0;
     std::string id;
@@ -57,8 +59,6 @@ public:
     plat::Routine<bool> downloadImage(int index);
 
 protected:
-    // The close control; reflected as closeBtn or closeButton by the handler.
-    plat::Ref<plat::SceneObject> closeControl_;
     // This class's "asked the server in this run".
     virtual bool& updatesChecked() = 0;
 

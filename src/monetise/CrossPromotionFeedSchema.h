@@ -13,7 +13,7 @@ void CrossPromotionFeed::describeFeed(plat::Schema<T>& s, const char* closeName)
     s.field("logOn", &T::logOn);
     s.field("PromoImage", &T::PromoImage);
     s.field("PlayBtn", &T::PlayBtn);
-    s.field(closeName, &T::closeControl_);
+    s.field(closeName, &T::closeControl);
     s.field("randomNumberofApps", &T::randomNumberofApps);
     s.field("id", &T::id);
 }
