@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/ChoicemodeSelection.h"
 #include "platform/services/SimulatedNetwork.h"
 #include "platform/testing/Harness.h"
 #include "platform/time/Time.h"
@@ -79,4 +80,17 @@ TEST(CheckInternetPing_ZT, TheFirstInstanceStays) {
     auto& first = h.spawn<CheckInternetPing_ZT>("First");
     h.spawn<CheckInternetPing_ZT>("Second");
     EXPECT_EQ(CheckInternetPing_ZT::_instance.get().get(), &first);
+}
+
+TEST(CheckInternetPing_ZT, EachAnswerSetsTheModeScreensReachabilityFlag) {
+    Harness h;
+    auto& check = h.spawn<CheckInternetPing_ZT>("Check");
+    EXPECT_FALSE(*ChoicemodeSelection::networkReachable);
+    check.CheckInternetConnection({});
+    h.frames(1);
+    EXPECT_TRUE(*ChoicemodeSelection::networkReachable);
+    NetworkSimulation::pingMs = 300;
+    check.CheckInternetConnection({});
+    h.frames(1);
+    EXPECT_FALSE(*ChoicemodeSelection::networkReachable);
 }
