@@ -35,7 +35,9 @@ Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
          {Field{"identifier", &AppInfo::identifier, true}, Field{"companyName", &AppInfo::companyName, true},
           Field{"deviceModel", &AppInfo::deviceModel, false}, Field{"version", &AppInfo::version, false},
           Field{"startScene", &AppInfo::startScene, false}, Field{"privacyUrl", &AppInfo::privacyUrl, false},
-          Field{"storeUrl", &AppInfo::storeUrl, false}}) {
+          Field{"storeUrl", &AppInfo::storeUrl, false}, Field{"remoteSettingsUrl", &AppInfo::remoteSettingsUrl, false},
+          Field{"pingAddress", &AppInfo::pingAddress, false},
+          Field{"crossPromotionUrl", &AppInfo::crossPromotionUrl, false}}) {
         auto it = json.find(f.name);
         if (it == json.end()) {
             if (f.required) return R::failure(file + ": missing string \"" + f.name + "\"");
