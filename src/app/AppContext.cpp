@@ -5,9 +5,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/services/CurlWeb.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/Files.h"
 #include "platform/services/SqliteSettingsStore.h"
+#include "platform/services/SystemNetwork.h"
 #include "platform/services/SystemShell.h"
 
 namespace app {
@@ -56,6 +58,10 @@ plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
     c.services.analytics = std::make_shared<plat::FileAnalytics>(*files);
     c.services.shell = std::make_shared<plat::SystemShell>(headless);
     c.services.app = std::make_shared<plat::AppInfo>(c.info);
+    // Headless runs keep the simulated connection (NetworkSimulation), so play scripts decide it.
+    auto web = std::make_shared<plat::CurlWeb>();
+    c.services.web = web;
+    if (!headless) c.services.net = std::make_shared<plat::SystemNetwork>(web);
 
     c.library = plat::Assets::create(c.assets);
     for (const auto& dir : o.assetsOverlays)

@@ -67,6 +67,37 @@ Rect intersect(Rect a, Rect b) {
 UiPainter::~UiPainter() {
     for (auto& [name, t] : textures_)
         if (t.id) glDeleteTextures(1, &t.id);
+    for (auto& [key, entry] : pixelTextures_) glDeleteTextures(1, &entry.second.id);
+}
+
+const UiPainter::Texture* UiPainter::texture(const std::shared_ptr<const PixelImage>& pixels) {
+    auto it = pixelTextures_.find(pixels.get());
+    if (it == pixelTextures_.end()) {
+        Texture t;
+        t.w = pixels->width;
+        t.h = pixels->height;
+        glGenTextures(1, &t.id);
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.w, t.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels->rgba.data());
+        it = pixelTextures_.emplace(pixels.get(), std::make_pair(pixels, t)).first;
+    }
+    return &it->second.second;
+}
+
+void UiPainter::dropUnusedPixels() {
+    for (auto it = pixelTextures_.begin(); it != pixelTextures_.end();) {
+        if (it->second.first.use_count() == 1) {
+            glDeleteTextures(1, &it->second.second.id);
+            it = pixelTextures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 const UiPainter::Texture* UiPainter::texture(const std::string& picture) {
@@ -273,6 +304,7 @@ void paintText(const Widget& g, const Text& tx, ImFont* font, float size) {
 }  // namespace
 
 void UiPainter::draw(World& world) {
+    dropUnusedPixels();
     UiDriver& ui = UiDriver::of(world);
     auto order = ui.drawOrder();
     if (order.empty()) return;
@@ -294,7 +326,9 @@ void UiPainter::draw(World& world) {
         dl->PushClipRect({clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}, true);
         // Each kind of widget on the element, bottom to top.
         if (auto* img = o.get<Image>(); img && img->enabled() && img->colour.a > 0.f) {
-            const Texture* tex = img->picture.empty() ? nullptr : texture(img->picture);
+            const Texture* tex = img->pixels            ? texture(img->pixels)
+                                 : img->picture.empty() ? nullptr
+                                                        : texture(img->picture);
             paintImage(g, *img, tex ? tex->id : 0);
         }
         if (auto* s = o.get<Slider>(); s && s->enabled()) paintSlider(g, *s);

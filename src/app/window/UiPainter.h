@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -10,6 +11,8 @@
 struct ImDrawList;
 
 namespace plat {
+
+struct PixelImage;
 
 class GameWindow;
 class World;
@@ -33,10 +36,14 @@ private:
         int w = 0, h = 0;
     };
     const Texture* texture(const std::string& picture);
+    // A picture made at run time (downloaded icons, ad images); dropped once no widget holds it.
+    const Texture* texture(const std::shared_ptr<const PixelImage>& pixels);
+    void dropUnusedPixels();
 
     GameWindow& window_;
     std::string assetsDir_;
     std::map<std::string, Texture> textures_;  // id 0: not found (reported once)
+    std::map<const PixelImage*, std::pair<std::shared_ptr<const PixelImage>, Texture>> pixelTextures_;
 };
 
 }  // namespace plat

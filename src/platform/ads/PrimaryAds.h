@@ -5,6 +5,7 @@
 #include "platform/ads/AdTypes.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/Interstitial.h"
+#include "platform/ads/NativeAd.h"
 #include "platform/ads/RewardedAd.h"
 
 namespace plat {
@@ -19,6 +20,8 @@ public:
     virtual std::unique_ptr<BannerView> banner(std::string unit, AdSize size, AdPosition position) = 0;
     virtual std::unique_ptr<Interstitial> interstitial(std::string unit) = 0;
     virtual std::unique_ptr<RewardedAd> rewarded(std::string unit) = 0;
+    // A loader of unified native ads for the unit.
+    virtual std::unique_ptr<NativeLoader> native(std::string unit) = 0;
     // The anchored adaptive banner for the current orientation at `widthDp` units.
     virtual AdSize adaptiveBanner(int widthDp) = 0;
     // Device pixels per device-independent unit.

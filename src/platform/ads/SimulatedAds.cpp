@@ -72,6 +72,8 @@ public:
         ads::Outcome o = net_->takeOutcome();
         if (o == ads::Outcome::Failed || o == ads::Outcome::Unavailable) return;
         ++net_->mutableCounts().interstitialShows;
+        ++*AdsSimulation::interstitialShows;
+        log("ads: interstitial shown");
         net_->showStarted();
         net_->schedule(net_->config().showSeconds, state_.alive, [this] {
             net_->showEnded();
@@ -131,7 +133,47 @@ private:
     SimLoad state_;
 };
 
+// Fills after the load latency (or fails, by the fill rate) with a canned ad.
+class SimNative final : public NativeLoader {
+public:
+    explicit SimNative(std::shared_ptr<SimulatedAds> n) : net_(std::move(n)) {}
+    void load(AdRequest r) override {
+        net_->request(r);
+        ++net_->mutableCounts().nativeLoads;
+        ++*AdsSimulation::nativeLoads;
+        bool fill = net_->nextFill();
+        std::weak_ptr<SimulatedAds> weakNet = net_;
+        net_->schedule(net_->config().loadSeconds, alive_, [this, fill, weakNet] {
+            if (!fill) {
+                failed("no fill");
+                return;
+            }
+            auto ad = std::make_shared<NativeAd>();
+            ad->headline = "Tower Crane Tycoon";
+            ad->body = "Build the skyline one floor at a time.";
+            ad->callToAction = "Install";
+            ad->images.push_back(PixelImage::filled(64, 36, 0xE8A33DFFu));
+            ad->icon = PixelImage::filled(32, 32, 0x2F6FD0FFu);
+            ad->adChoicesLogo = PixelImage::filled(16, 16, 0x4FB3E8FFu);
+            ad->registerCallToAction = [weakNet](SceneObject&) {
+                if (auto n = weakNet.lock()) ++n->mutableCounts().nativeClicks;
+            };
+            ad->destroy = [] {};
+            loaded(ad);
+        });
+    }
+
+private:
+    std::shared_ptr<SimulatedAds> net_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
 }  // namespace
+
+std::unique_ptr<NativeLoader> SimulatedAds::native(std::string) {
+    ensurePump();
+    return std::make_unique<SimNative>(shared_from_this());
+}
 
 std::shared_ptr<SimulatedAds> SimulatedAds::create(AdsConfig config) {
     return std::shared_ptr<SimulatedAds>(new SimulatedAds(std::move(config)));
@@ -206,6 +248,8 @@ void SimulatedAds::show(std::string_view placement, std::function<void(ShowResul
         return;
     }
     ++counts_.secondaryShows;
+    ++*AdsSimulation::secondaryShows;
+    log("ads: secondary ad shown");
     showStarted();
     (void)placement;
     schedule(config_.showSeconds, alive, [this, finish, o] {

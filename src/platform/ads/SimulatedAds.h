@@ -8,10 +8,22 @@
 #include "platform/ads/AdsConfig.h"
 #include "platform/ads/PrimaryAds.h"
 #include "platform/ads/SecondaryAds.h"
+#include "platform/core/ProcessStatic.h"
 
 namespace plat {
 
 class World;
+template <class T>
+class Schema;
+
+// Shows of the simulated networks over the run, for play scripts
+// (AdsSimulation.interstitialShows ...).
+struct AdsSimulation {
+    static inline ProcessStatic<int> interstitialShows{0};
+    static inline ProcessStatic<int> secondaryShows{0};
+    static inline ProcessStatic<int> nativeLoads{0};
+    static void describe(Schema<AdsSimulation>& s);
+};
 
 // Both ad networks, simulated: loads fill after a latency (some not, by the
 // fill rate), a shown ad ends after a while with the scripted outcome (see
@@ -34,6 +46,7 @@ public:
     std::unique_ptr<BannerView> banner(std::string unit, AdSize size, AdPosition position) override;
     std::unique_ptr<Interstitial> interstitial(std::string unit) override;
     std::unique_ptr<RewardedAd> rewarded(std::string unit) override;
+    std::unique_ptr<NativeLoader> native(std::string unit) override;
     AdSize adaptiveBanner(int widthDp) override;
     float deviceScale() override { return config_.deviceScale; }
 
@@ -54,6 +67,7 @@ public:
         int interstitials = 0, interstitialLoads = 0, interstitialShows = 0;
         int rewardedAds = 0, rewardedLoads = 0, rewardedShows = 0;
         int secondaryShows = 0;
+        int nativeLoads = 0, nativeClicks = 0;
     };
     const Counts& counts() const noexcept { return counts_; }
     const std::string& appId() const noexcept { return appId_; }

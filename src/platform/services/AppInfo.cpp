@@ -1,5 +1,6 @@
 #include "platform/services/AppInfo.h"
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -34,7 +35,9 @@ Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
          {Field{"identifier", &AppInfo::identifier, true}, Field{"companyName", &AppInfo::companyName, true},
           Field{"deviceModel", &AppInfo::deviceModel, false}, Field{"version", &AppInfo::version, false},
           Field{"startScene", &AppInfo::startScene, false}, Field{"privacyUrl", &AppInfo::privacyUrl, false},
-          Field{"storeUrl", &AppInfo::storeUrl, false}}) {
+          Field{"storeUrl", &AppInfo::storeUrl, false}, Field{"remoteSettingsUrl", &AppInfo::remoteSettingsUrl, false},
+          Field{"pingAddress", &AppInfo::pingAddress, false},
+          Field{"crossPromotionUrl", &AppInfo::crossPromotionUrl, false}}) {
         auto it = json.find(f.name);
         if (it == json.end()) {
             if (f.required) return R::failure(file + ": missing string \"" + f.name + "\"");
@@ -50,7 +53,38 @@ Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
         if (!url.empty() && (url.rfind("https://", 0) != 0 || !isOpenableUrl(url)))
             return R::failure(file + ": \"" + f.name + "\" must be an https:// address, got \"" + url + "\"");
     }
+    for (const Field& f : {Field{"remoteSettingsUrl", &AppInfo::remoteSettingsUrl, false},
+                           Field{"crossPromotionUrl", &AppInfo::crossPromotionUrl, false}}) {
+        const std::string& url = info.*f.member;
+        if (!url.empty() && !isOpenableUrl(url))
+            return R::failure(file + ": \"" + f.name + "\" must be an http:// or https:// address, got \"" + url +
+                              "\"");
+    }
+    if (auto it = json.find("remoteSettings"); it != json.end()) {
+        auto values = parseRemoteValues(it->dump());
+        if (!values) return R::failure(file + ": \"remoteSettings\": " + values.error());
+        info.remoteSettings = std::move(values.value());
+    }
     return info;
+}
+
+std::string AppInfo::storePage(std::string_view path, std::string_view id) const {
+    if (storeUrl.empty()) return {};
+    std::string url = storeUrl;
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    url.append(path).append("?id=");
+    // RFC 3986 query value: unreserved characters stay, every other byte is %XX.
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : id) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
 }
 
 }  // namespace plat

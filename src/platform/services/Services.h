@@ -12,6 +12,9 @@ class AudioMixer;
 class PrimaryAds;
 class SecondaryAds;
 class Haptics;
+class Web;
+class Network;
+class RemoteConfig;
 
 // What the world is given from outside, so tests swap fakes without the game knowing.
 struct Services {
@@ -27,6 +30,11 @@ struct Services {
     std::shared_ptr<SecondaryAds> videoAds;
     // Controller rumble in the window; a recorder when unset (Haptics::of).
     std::shared_ptr<Haptics> haptics;
+    // Downloads, the connection and remote settings; when unset, services/NetServices.h
+    // makes them on first use.
+    std::shared_ptr<Web> web;
+    std::shared_ptr<Network> net;
+    std::shared_ptr<RemoteConfig> remote;
 
     // The services of the running world, nullptr while none runs. The world
     // sets them while it lives and while it runs a frame, so free functions

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PixelImage.h"
 
 namespace plat {
 
@@ -16,6 +18,8 @@ public:
     enum class FillOrigin { Left, Right, Bottom, Top };
 
     std::string picture;
+    // A picture made at run time (a downloaded icon); drawn instead of `picture` when set.
+    std::shared_ptr<const PixelImage> pixels;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Left;
