@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
+#include "platform/core/JsonText.h"
 #include "platform/data/Assets.h"
-#include "platform/data/JsonText.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
 
@@ -103,6 +103,9 @@ public:
             for (auto& s : stack_) chain += s + " -> ";
             return fail(fromFile, fromPtr, ": prefab cycle " + chain + relS);
         }
+        if (stack_.size() >= SceneLoader::kMaxPrefabNesting)
+            return fail(fromFile, fromPtr,
+                        ": prefabs nested deeper than " + std::to_string(SceneLoader::kMaxPrefabNesting));
         auto doc = assets_.document(rel);
         if (!doc) return fromFile.empty() ? (error = doc.error(), false) : fail(fromFile, fromPtr, ": " + doc.error());
         const Json& pj = *doc.value();

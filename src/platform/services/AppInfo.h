@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Result.h"
 
@@ -17,7 +19,11 @@ struct AppInfo {
     std::string privacyUrl;
     std::string storeUrl;  // the app store's host; its app and developer pages live below it
 
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
     static Result<AppInfo> load(const std::filesystem::path& appJson);
+    // The text of app.json; `file` names it in errors.
+    static Result<AppInfo> parse(std::string_view text, const std::string& file);
 };
 
 }  // namespace plat
