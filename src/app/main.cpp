@@ -4,9 +4,6 @@
 #include "app/HeadlessApp.h"
 
 #if GB_WINDOW
-#include <fstream>
-#include <sstream>
-
 #include "app/AppContext.h"
 #include "app/SaveNotice.h"
 #include "app/window/WindowApp.h"
@@ -21,14 +18,12 @@ int runWindowed(const app::AppOptions& o) {
     plat::Log::setEcho(true);
     std::string scriptText;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            std::cout << o.script << ": cannot be read\n0 passed, 0 failed\n";
+        auto text = plat::PlayScript::readFile(o.script);
+        if (!text) {
+            std::cout << text.error() << "\n0 passed, 0 failed\n";
             return 2;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        scriptText = text.str();
+        scriptText = std::move(text.value());
     }
     auto prepared = app::prepareApp(o, /*headless=*/false);
     if (!prepared) {
