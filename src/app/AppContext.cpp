@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/FreshData.h"
 #include "platform/core/Log.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/services/FileAnalytics.h"
@@ -20,13 +21,6 @@ fs::path assetsDir(const AppOptions& o) {
     return GB_SOURCE_ASSETS;
 }
 
-// --fresh-data deletes a whole folder: refuse the obvious accidents.
-bool safeToWipe(const fs::path& dir) {
-    fs::path abs = fs::weakly_canonical(fs::absolute(dir));
-    if (abs.empty() || abs == abs.root_path()) return false;
-    if (const char* home = std::getenv("HOME"); home && fs::weakly_canonical(home) == abs) return false;
-    return true;
-}
 }  // namespace
 
 plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
@@ -36,9 +30,7 @@ plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
     c.data = o.dataDir.empty() ? plat::Files::defaultDataDir() : fs::path(o.dataDir);
     std::error_code ec;
     if (o.freshData) {
-        if (!safeToWipe(c.data)) return R::failure("refusing to delete " + c.data.string() + " for --fresh-data");
-        fs::remove_all(c.data, ec);
-        if (ec) return R::failure("cannot delete " + c.data.string() + ": " + ec.message());
+        if (auto st = wipeGameData(c.data); !st) return R::failure(st.error());
     }
     fs::create_directories(c.data, ec);
 

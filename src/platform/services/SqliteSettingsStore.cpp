@@ -24,7 +24,6 @@ struct SqliteSettingsStore::OpenError {
 
 namespace {
 
-constexpr const char* kFileName = "settings.sqlite3";
 constexpr const char* kSchema =
     "BEGIN IMMEDIATE;"
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;"
@@ -108,7 +107,7 @@ Result<std::unique_ptr<SqliteSettingsStore>> SqliteSettingsStore::open(const fs:
                           (ec ? ec.message() : std::string("not a directory")));
 
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore());
-    store->file_ = dir / kFileName;
+    store->file_ = dir / SqliteSettingsStore::kFileName;
     const bool existed = fs::exists(store->file_, ec);
     OpenError err = store->openFile_();
     if (!err.failed()) return R(std::move(store));

@@ -34,6 +34,7 @@ namespace plat {
 // permission, a full disk) leave the save where it is and make open() fail.
 class SqliteSettingsStore final : public SettingsStore {
 public:
+    static constexpr const char* kFileName = "settings.sqlite3";
     static constexpr int kFormatVersion = 1;
     static constexpr int kBusyTimeoutMs = 2000;
 
