@@ -30,6 +30,9 @@ const char* AppOptions::usage() {
            "  --seconds S         stop after S seconds of clock time\n"
            "  --screenshot FILE   window: render --seconds S of game time, save a PNG, quit\n"
            "  --record FILE       window: write what you do as a play script when the game closes\n"
+           "  --screenshot-dir DIR\n"
+           "                      window: the folder a script's `screenshot NAME.png` lines save in\n"
+           "                      (default: the working folder; names may not leave it)\n"
            "  --help              this text\n";
 }
 
@@ -61,6 +64,8 @@ plat::Result<AppOptions> AppOptions::parse(int argc, char** argv) {
             o.assetsOverlays.push_back(v);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return R::failure("--screenshot needs a FILE");
+        } else if (a == "--screenshot-dir") {
+            if (!value(o.screenshotDir)) return R::failure("--screenshot-dir needs a DIR");
         } else if (a == "--record") {
             if (!value(o.record)) return R::failure("--record needs a FILE");
         } else if (a == "--scene") {

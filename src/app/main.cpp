@@ -6,6 +6,7 @@
 #if GB_WINDOW
 #include "app/AppContext.h"
 #include "app/SaveNotice.h"
+#include "app/ScreenshotPath.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
@@ -49,8 +50,11 @@ int runWindowed(const app::AppOptions& o) {
             ro.file = o.script;
             ro.startScene = c.startScene;
             plat::ScriptRunner runner(world, c.library, std::cout, ro);
-            runner.setScreenshotHook([&ws](const std::string& file) -> std::string {
-                return ws.captureNow(file) ? "" : "cannot write the screenshot " + file;
+            runner.setScreenshotHook([&ws, &o](const std::string& file) -> std::string {
+                auto path = app::screenshotPath(o.screenshotDir, file);
+                if (!path) return path.error();
+                return ws.captureNow(path.value().string()) ? ""
+                                                            : "cannot write the screenshot " + path.value().string();
             });
             return runner.runText(scriptText);
         };
