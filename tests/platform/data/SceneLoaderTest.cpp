@@ -186,6 +186,41 @@ TEST_F(SceneLoaderTest, LoadBesideFollowsTheScene) {
     EXPECT_NE(h.world().findPath("Ground"), nullptr);
 }
 
+TEST_F(SceneLoaderTest, LoadBesideNamesOnlyOtherScenesThatExistOnce) {
+    write("scenes/Env.json", R"({"format": 1, "objects": [{"name": "Ground"}]})");
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        // It used to load a fresh copy of itself every frame.
+        {R"({"format": 1, "loadBeside": ["Broken"]})",
+         "assets/scenes/Broken.json: /loadBeside/0: a scene cannot load itself beside itself"},
+        {R"({"format": 1, "loadBeside": ["Env", "Env"]})",
+         "assets/scenes/Broken.json: /loadBeside/1: scene \"Env\" is named twice"},
+        {R"({"format": 1, "loadBeside": ["Nowhere"]})",
+         "assets/scenes/Broken.json: /loadBeside/0: no scene \"Nowhere\" (assets/scenes/<name>.json)"},
+    };
+    for (const auto& c : cases) {
+        write("scenes/Broken.json", c.text);
+        assets = Assets::create(root);
+        SceneLoader::install(assets);
+        Log::clear();
+        h.load("Broken");
+        h.frames(2);
+        EXPECT_TRUE(Log::contains(std::string("scene \"Broken\" refused: ") + c.message)) << Log::lines().back();
+        expectStillRunning();
+    }
+    // Two scenes beside each other: each is loaded once, the second copy is refused.
+    write("scenes/Day.json", R"({"format": 1, "loadBeside": ["Night"], "objects": [{"name": "Sun"}]})");
+    write("scenes/Night.json", R"({"format": 1, "loadBeside": ["Day"], "objects": [{"name": "Moon"}]})");
+    Log::clear();
+    h.load("Day");
+    h.frames(10);
+    EXPECT_EQ(h.world().scenes().size(), 2u);
+    EXPECT_TRUE(Log::contains("scene \"Day\" refused: scene \"Day\" is already loaded (loadBeside of \"Night\")"));
+}
+
 TEST_F(SceneLoaderTest, APrefabUsedTwiceWithOverridesGivesIndependentObjects) {
     write("prefabs/crane.json", R"({"format": 1, "name": "Crane", "position": [0, 0, 5],
       "components": [ { "type": "LoaderProbe", "count": 1, "other": "./Arm/Hook" } ],
