@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <system_error>
 
 #include "app/FreshData.h"
@@ -42,7 +43,8 @@ plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
     c.notice = store.value()->notice();
     if (!c.notice.empty()) plat::log(c.notice);
 
-    c.services.settings = std::move(store.value());
+    c.store = std::move(store.value());
+    c.services.settings = c.store;
     auto files = std::make_shared<plat::Files>(c.data);
     c.services.files = files;
     c.services.analytics = std::make_shared<plat::FileAnalytics>(*files);
@@ -57,6 +59,15 @@ plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
     c.library->layers();  // names for scene files, collision groups and ray masks
     c.startScene = o.scene.empty() ? c.info.startScene : o.scene;
     return R(std::move(c));
+}
+
+int finishSaving(AppContext& c, int code) {
+    if (!c.store) return code;
+    c.store->commit();
+    if (c.store->pending() == 0) return code;
+    std::cerr << "groundbreak: " << c.store->pending() << " changes to the saved progress were not written ("
+              << c.store->trouble() << ")\n";
+    return code == 0 || code == 1 ? kExitUnsaved : code;
 }
 
 }  // namespace app

@@ -45,7 +45,7 @@ int runHeadless(const AppOptions& o) {
         ro.file = o.script;
         ro.startScene = start;
         plat::ScriptRunner runner(world, lib, std::cout, ro);
-        return runner.runText(text.value());
+        return finishSaving(c, runner.runText(text.value()));
     }
 
     if (start.empty() || !world.loadNow(start)) {
@@ -57,7 +57,7 @@ int runHeadless(const AppOptions& o) {
         world.frame();
         if (services.shell->quitRequested()) break;
     }
-    return 0;
+    return finishSaving(c, 0);
 }
 
 }  // namespace app

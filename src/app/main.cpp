@@ -6,6 +6,7 @@
 #if GB_WINDOW
 #include "app/AppContext.h"
 #include "app/SaveNotice.h"
+#include "app/SaveTroubleWatch.h"
 #include "app/ScreenshotPath.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowSubsystem.h"
@@ -60,10 +61,12 @@ int runWindowed(const app::AppOptions& o) {
         };
     }
     std::string notice = c.notice;
-    return plat::runWindow(w, c.services, [notice](plat::World& world) {
+    int code = plat::runWindow(w, c.services, [&c, notice](plat::World& world) {
         app::showSaveNotice(world, notice);
+        app::watchSaveTrouble(world, c.store);
         return true;
     });
+    return app::finishSaving(c, code);
 }
 #endif
 }  // namespace
