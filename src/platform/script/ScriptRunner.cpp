@@ -144,8 +144,15 @@ void ScriptRunner::loadScene(const std::string& name) {
     world_.requestLoad(name, false);
     step(1);
     auto* s = world_.activeScene();
-    if (s && s->name() == name) return;
     const auto& lines = Log::lines();
+    if (s && s->name() == name) {
+        // A part cloned while the scene starts (a level template) that failed leaves the scene
+        // half made: bad data, not a scene to play on.
+        for (std::size_t i = before; i < lines.size(); ++i)
+            if (auto at = lines[i].find("cannot clone prefab:"); at != std::string::npos && at <= 7)
+                bad("scene \"" + name + "\" loaded without a part: " + lines[i].substr(at));
+        return;
+    }
     for (std::size_t i = lines.size(); i-- > before && i < lines.size();)
         if (lines[i].find("scene \"" + name + "\"") != std::string::npos) bad(lines[i]);
     bad("scene \"" + name + "\" did not load");

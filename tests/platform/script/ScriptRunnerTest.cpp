@@ -4,6 +4,7 @@
 
 #include "../data/AssetFixture.h"
 #include "platform/core/Log.h"
+#include "platform/data/Template.h"
 #include "platform/script/ScriptDriver.h"
 
 namespace {
@@ -27,6 +28,17 @@ protected:
     void onUpdate() override { level += 1.f / 64; }  // one per second of frames
 };
 GB_COMPONENT(Gauge);
+
+// Clones its template as the scene starts, as the level controller does.
+class Cloner : public Behaviour {
+public:
+    Template level;
+    static void describe(Schema<Cloner>& s) { s.field("level", &Cloner::level); }
+
+protected:
+    void onCreate() override { instantiate(level); }
+};
+GB_COMPONENT(Cloner);
 
 struct ScriptRunnerTest : AssetFixture {
     std::ostringstream out;
@@ -148,6 +160,18 @@ TEST_F(ScriptRunnerTest, NumbersAndSizesOutOfRangeAreBadScripts) {
         EXPECT_EQ(out.str().substr(0, out.str().find('\n')), c.message) << c.script.substr(0, 60);
     }
     EXPECT_TRUE(PlayScript::parse("wait 3600\nframes 230400\nuntil scene Dial timeout 3600\n"));  // the caps themselves
+}
+
+// A level whose template failed to clone used to play on as an empty level with exit 0.
+TEST_F(ScriptRunnerTest, ASceneThatLoadsWithoutItsLevelIsBadData) {
+    // Scene references are only known when the clone is made, so the template passes its check.
+    write("prefabs/level.json", R"({"format": 1, "components": [{"type": "Gauge", "lamps": ["@Nowhere"]}]})");
+    write("scenes/Site.json", R"({"format": 1, "objects": [{"name": "Level", "components": [
+      {"type": "Cloner", "level": "prefab:prefabs/level.json"}]}]})");
+    EXPECT_EQ(run("load Site\nexpect scene Site\n"), 2);
+    EXPECT_NE(out.str().find("t.play:1: load Site: scene \"Site\" loaded without a part: cannot clone prefab:"),
+              std::string::npos)
+        << out.str();
 }
 
 TEST_F(ScriptRunnerTest, AFaultInAnOperationIsLoggedAndTheScriptGoesOn) {
