@@ -1,8 +1,10 @@
 #include "app/AppContext.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <system_error>
 
+#include "app/FreshData.h"
 #include "platform/core/Log.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/services/CurlWeb.h"
@@ -22,13 +24,6 @@ fs::path assetsDir(const AppOptions& o) {
     return GB_SOURCE_ASSETS;
 }
 
-// --fresh-data deletes a whole folder: refuse the obvious accidents.
-bool safeToWipe(const fs::path& dir) {
-    fs::path abs = fs::weakly_canonical(fs::absolute(dir));
-    if (abs.empty() || abs == abs.root_path()) return false;
-    if (const char* home = std::getenv("HOME"); home && fs::weakly_canonical(home) == abs) return false;
-    return true;
-}
 }  // namespace
 
 plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
@@ -38,9 +33,7 @@ plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
     c.data = o.dataDir.empty() ? plat::Files::defaultDataDir() : fs::path(o.dataDir);
     std::error_code ec;
     if (o.freshData) {
-        if (!safeToWipe(c.data)) return R::failure("refusing to delete " + c.data.string() + " for --fresh-data");
-        fs::remove_all(c.data, ec);
-        if (ec) return R::failure("cannot delete " + c.data.string() + ": " + ec.message());
+        if (auto st = wipeGameData(c.data); !st) return R::failure(st.error());
     }
     fs::create_directories(c.data, ec);
 
@@ -52,7 +45,8 @@ plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
     c.notice = store.value()->notice();
     if (!c.notice.empty()) plat::log(c.notice);
 
-    c.services.settings = std::move(store.value());
+    c.store = std::move(store.value());
+    c.services.settings = c.store;
     auto files = std::make_shared<plat::Files>(c.data);
     c.services.files = files;
     c.services.analytics = std::make_shared<plat::FileAnalytics>(*files);
@@ -71,6 +65,15 @@ plat::Result<AppContext> prepareApp(const AppOptions& o, bool headless) {
     c.library->layers();  // names for scene files, collision groups and ray masks
     c.startScene = o.scene.empty() ? c.info.startScene : o.scene;
     return R(std::move(c));
+}
+
+int finishSaving(AppContext& c, int code) {
+    if (!c.store) return code;
+    c.store->commit();
+    if (c.store->pending() == 0) return code;
+    std::cerr << "groundbreak: " << c.store->pending() << " changes to the saved progress were not written ("
+              << c.store->trouble() << ")\n";
+    return code == 0 || code == 1 ? kExitUnsaved : code;
 }
 
 }  // namespace app

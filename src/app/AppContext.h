@@ -8,6 +8,7 @@
 #include "platform/data/Assets.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/Services.h"
+#include "platform/services/SqliteSettingsStore.h"
 
 namespace app {
 
@@ -23,9 +24,17 @@ struct AppContext {
     std::string startScene;
     // Shown to the player at start-up (a save that had to be moved aside), or empty.
     std::string notice;
+    // The same store as services.settings, for what only the real save knows.
+    std::shared_ptr<plat::SqliteSettingsStore> store;
 };
 
 // Errors (unreadable app.json, a data folder that cannot be used) come back as text.
 plat::Result<AppContext> prepareApp(const AppOptions& options, bool headless);
+
+// Exit code when a run ends with progress the save could not take.
+constexpr int kExitUnsaved = 3;
+// Commits what is left; when some of it cannot be written, says so on stderr and
+// gives kExitUnsaved for a run that would otherwise end with 0 or 1.
+int finishSaving(AppContext& c, int code);
 
 }  // namespace app

@@ -16,10 +16,12 @@ const char* AppOptions::usage() {
     return "usage: groundbreak [options]\n"
            "  --headless          run without a window on a fixed clock\n"
            "  --script FILE       run a play script (in the window, or with --headless without);\n"
-           "                      exit 0 all expectations held, 1 one failed, 2 bad script or bad data\n"
+           "                      exit 0 all expectations held, 1 one failed, 2 bad script or bad data,\n"
+           "                      3 progress could not be saved\n"
            "  --fixed-dt S        seconds per frame on the fixed clock (default 1/64)\n"
            "  --data-dir DIR      save data (default $XDG_DATA_HOME/groundbreak or ~/.local/share/groundbreak)\n"
-           "  --fresh-data        delete the data directory first\n"
+           "  --fresh-data        delete the game's files in the data directory first (refused\n"
+           "                      when the directory holds anything else)\n"
            "  --seed N            random seed (default 1)\n"
            "  --assets DIR        game data folder (default $GB_ASSETS, else the source tree's assets/)\n"
            "  --assets-overlay DIR\n"
@@ -29,6 +31,9 @@ const char* AppOptions::usage() {
            "  --seconds S         stop after S seconds of clock time\n"
            "  --screenshot FILE   window: render --seconds S of game time, save a PNG, quit\n"
            "  --record FILE       window: write what you do as a play script when the game closes\n"
+           "  --screenshot-dir DIR\n"
+           "                      window: the folder a script's `screenshot NAME.png` lines save in\n"
+           "                      (default: the working folder; names may not leave it)\n"
            "  --help              this text\n";
 }
 
@@ -60,6 +65,8 @@ plat::Result<AppOptions> AppOptions::parse(int argc, char** argv) {
             o.assetsOverlays.push_back(v);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return R::failure("--screenshot needs a FILE");
+        } else if (a == "--screenshot-dir") {
+            if (!value(o.screenshotDir)) return R::failure("--screenshot-dir needs a DIR");
         } else if (a == "--record") {
             if (!value(o.record)) return R::failure("--record needs a FILE");
         } else if (a == "--scene") {

@@ -15,7 +15,7 @@ struct AppOptions {
     std::string script;             // play script to run (headless, or in the window)
     std::optional<double> fixedDt;  // seconds per frame; headless default 1/64
     std::string dataDir;            // "" -> plat::Files::defaultDataDir()
-    bool freshData = false;         // wipe dataDir first
+    bool freshData = false;         // delete the game's files in dataDir first
     std::uint64_t seed = 1;
     std::string assets;                       // "" -> $GB_ASSETS, else the source tree's assets/
     std::vector<std::string> assetsOverlays;  // more folders that add files (test scenes); never shadow assets/
@@ -23,6 +23,7 @@ struct AppOptions {
     std::optional<double> seconds;            // stop after this much clock time
     std::string screenshot;                   // window: with --seconds, save a PNG of the last frame and quit
     std::string record;                       // window: write the session's input here as a play script
+    std::string screenshotDir = ".";          // where a script's `screenshot NAME.png` lines save
 
     static plat::Result<AppOptions> parse(int argc, char** argv);
     static const char* usage();

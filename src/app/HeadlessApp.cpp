@@ -1,9 +1,7 @@
 #include "app/HeadlessApp.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/AppContext.h"
 #include "platform/core/Log.h"
@@ -38,18 +36,16 @@ int runHeadless(const AppOptions& o) {
     plat::UiDriver::of(world);
 
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            std::cout << o.script << ": cannot be read\n0 passed, 0 failed\n";
+        auto text = plat::PlayScript::readFile(o.script);
+        if (!text) {
+            std::cout << text.error() << "\n0 passed, 0 failed\n";
             return 2;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         plat::ScriptRunner::Options ro;
         ro.file = o.script;
         ro.startScene = start;
         plat::ScriptRunner runner(world, lib, std::cout, ro);
-        return runner.runText(text.str());
+        return finishSaving(c, runner.runText(text.value()));
     }
 
     if (start.empty() || !world.loadNow(start)) {
@@ -61,7 +57,7 @@ int runHeadless(const AppOptions& o) {
         world.frame();
         if (services.shell->quitRequested()) break;
     }
-    return 0;
+    return finishSaving(c, 0);
 }
 
 }  // namespace app

@@ -4,11 +4,10 @@
 #include "app/HeadlessApp.h"
 
 #if GB_WINDOW
-#include <fstream>
-#include <sstream>
-
 #include "app/AppContext.h"
 #include "app/SaveNotice.h"
+#include "app/SaveTroubleWatch.h"
+#include "app/ScreenshotPath.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
@@ -21,14 +20,12 @@ int runWindowed(const app::AppOptions& o) {
     plat::Log::setEcho(true);
     std::string scriptText;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            std::cout << o.script << ": cannot be read\n0 passed, 0 failed\n";
+        auto text = plat::PlayScript::readFile(o.script);
+        if (!text) {
+            std::cout << text.error() << "\n0 passed, 0 failed\n";
             return 2;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        scriptText = text.str();
+        scriptText = std::move(text.value());
     }
     auto prepared = app::prepareApp(o, /*headless=*/false);
     if (!prepared) {
@@ -54,17 +51,22 @@ int runWindowed(const app::AppOptions& o) {
             ro.file = o.script;
             ro.startScene = c.startScene;
             plat::ScriptRunner runner(world, c.library, std::cout, ro);
-            runner.setScreenshotHook([&ws](const std::string& file) -> std::string {
-                return ws.captureNow(file) ? "" : "cannot write the screenshot " + file;
+            runner.setScreenshotHook([&ws, &o](const std::string& file) -> std::string {
+                auto path = app::screenshotPath(o.screenshotDir, file);
+                if (!path) return path.error();
+                return ws.captureNow(path.value().string()) ? ""
+                                                            : "cannot write the screenshot " + path.value().string();
             });
             return runner.runText(scriptText);
         };
     }
     std::string notice = c.notice;
-    return plat::runWindow(w, c.services, [notice](plat::World& world) {
+    int code = plat::runWindow(w, c.services, [&c, notice](plat::World& world) {
         app::showSaveNotice(world, notice);
+        app::watchSaveTrouble(world, c.store);
         return true;
     });
+    return app::finishSaving(c, code);
 }
 #endif
 }  // namespace

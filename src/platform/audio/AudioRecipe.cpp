@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
+#include "platform/core/TextFile.h"
 
 namespace plat {
 namespace {
@@ -79,8 +80,10 @@ float noteFrequency(std::string_view name) {
 
 Result<AudioRecipe> parseAudioRecipe(std::string_view text) {
     using R = Result<AudioRecipe>;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return R::failure("not a JSON object");
+    auto parsed = parseJsonText(text, "recipe");
+    if (!parsed) return R::failure(parsed.error());
+    json doc = std::move(parsed.value());
+    if (!doc.is_object()) return R::failure("not a JSON object");
     if (!doc.contains("format") || doc["format"] != 1) return R::failure("'format' must be 1");
     AudioRecipe r;
     std::string err;
@@ -167,11 +170,9 @@ std::vector<float> synthesise(const AudioRecipe& r, int rate) {
 
 Result<AudioRecipe> readAudioRecipe(const std::string& assetsDir, const std::string& name) {
     std::string path = assetsDir + "/audio/" + name + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<AudioRecipe>::failure("audio recipe " + path + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto r = parseAudioRecipe(ss.str());
+    auto text = readTextFile(path, 1u << 20, "audio recipe " + path);
+    if (!text) return Result<AudioRecipe>::failure(text.error());
+    auto r = parseAudioRecipe(text.value());
     if (!r) return Result<AudioRecipe>::failure("audio recipe " + path + ": " + r.error());
     return r;
 }

@@ -2,12 +2,10 @@
 
 #include "platform/physics/Layers.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessStatic.h"
-#include "platform/data/JsonText.h"
+#include "platform/core/TextFile.h"
 
 namespace plat {
 namespace {
@@ -85,14 +83,7 @@ bool Assets::exists(std::string_view rel) const {
 Result<std::string> Assets::readText(std::string_view rel) const {
     auto p = resolve_(rel);
     if (!p) return Result<std::string>::failure(p.error());
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(p.value(), ec))
-        return Result<std::string>::failure(display(rel) + ": no such file");
-    std::ifstream in(p.value(), std::ios::binary);
-    if (!in) return Result<std::string>::failure(display(rel) + ": cannot be read");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return readTextFile(p.value(), kMaxFileBytes, display(rel));
 }
 
 Result<std::shared_ptr<const Json>> Assets::document(std::string_view rel) {

@@ -26,6 +26,9 @@ namespace plat {
 // shipped file.
 class Assets : public std::enable_shared_from_this<Assets> {
 public:
+    // The largest file read (the biggest scene is well under 100 KB).
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
     static std::shared_ptr<Assets> create(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
@@ -35,6 +38,7 @@ public:
     // "assets/<rel>", or "<overlay>/<rel>" for a file that comes from an overlay.
     std::string display(std::string_view rel) const;
     bool exists(std::string_view rel) const;
+    // A regular file of at most kMaxFileBytes.
     Result<std::string> readText(std::string_view rel) const;
     // Parsed once and shared (comments allowed).
     Result<std::shared_ptr<const Json>> document(std::string_view rel);

@@ -4,8 +4,9 @@
 #include <map>
 #include <set>
 
+#include "platform/core/JsonText.h"
+#include "platform/core/ProcessStatic.h"
 #include "platform/data/Assets.h"
-#include "platform/data/JsonText.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
 
@@ -39,6 +40,7 @@ struct PendingFields {
     std::string file;
     std::string pointer;
     SceneObject* scopeRoot;
+    std::string scopeFile;  // the prefab "./" paths are inside ("" in a scene file)
 };
 
 // One build of a file and the prefabs it uses. With no world it only checks
@@ -103,6 +105,9 @@ public:
             for (auto& s : stack_) chain += s + " -> ";
             return fail(fromFile, fromPtr, ": prefab cycle " + chain + relS);
         }
+        if (stack_.size() >= SceneLoader::kMaxPrefabNesting)
+            return fail(fromFile, fromPtr,
+                        ": prefabs nested deeper than " + std::to_string(SceneLoader::kMaxPrefabNesting));
         auto doc = assets_.document(rel);
         if (!doc) return fromFile.empty() ? (error = doc.error(), false) : fail(fromFile, fromPtr, ": " + doc.error());
         const Json& pj = *doc.value();
@@ -133,7 +138,7 @@ public:
     bool applyFields() {
         for (std::size_t i = 0; i < pending_.size(); ++i) {
             const PendingFields p = pending_[i];
-            ValueContext ctx = context(p.scopeRoot);
+            ValueContext ctx = context(p.scopeRoot, p.scopeFile);
             void* inst = p.type->cast(p.component);
             for (auto it = p.json->begin(); it != p.json->end(); ++it) {
                 if (it.key() == "type") continue;
@@ -297,17 +302,22 @@ private:
                 scratch_.push_back(made);
             }
             claimed.insert(comp);
-            pending_.push_back({comp, t, &c, file, at, scope});
+            pending_.push_back({comp, t, &c, file, at, scope, stack_.empty() ? std::string() : stack_.back()});
         }
         return true;
     }
 
-    ValueContext context(SceneObject* scopeRoot) {
+    ValueContext context(SceneObject* scopeRoot, const std::string& scopeFile) {
         ValueContext ctx;
         ctx.assets = &assets_;
-        ctx.resolveObject = [this, scopeRoot](std::string_view path, std::string& err) -> SceneObject* {
+        ctx.resolveObject = [this, scopeRoot, scopeFile](std::string_view path, std::string& err) -> SceneObject* {
             if (!world_) {
+                // A dry check has no objects, but "./" paths are known from the prefab as written.
                 err = std::string(1, kDry);
+                bool inside = path == "." || path.starts_with("./");
+                if (inside && scopeFile.empty()) err = "\"./\" paths work only inside a prefab";
+                if (inside && !scopeFile.empty() && path.size() > 2 && !authoredPaths(scopeFile).count(path.substr(2)))
+                    err = "no such object inside the prefab";
                 return nullptr;
             }
             if (path == "." || path.starts_with("./")) {
@@ -340,6 +350,61 @@ private:
         return ctx;
     }
 
+    // Paths below the root of the prefab file `rel` as written (its nested
+    // prefabs' parts too), for checking "./" references without building it.
+    const std::set<std::string, std::less<>>& authoredPaths(const std::string& rel) {
+        auto [it, fresh] = dryPaths_.try_emplace(rel);
+        if (fresh) {
+            auto doc = assets_.document(rel);
+            if (doc) collectAuthored(*doc.value(), "", it->second, 0);
+        }
+        return it->second;
+    }
+    void collectAuthored(const Json& j, const std::string& prefix, std::set<std::string, std::less<>>& out, int depth) {
+        if (!j.is_object() || depth > static_cast<int>(SceneLoader::kMaxPrefabNesting) * 64) return;
+        const Json* nested = nullptr;
+        if (auto p = j.find("prefab"); p != j.end() && p->is_string()) {
+            std::string rel = p->get<std::string>();
+            if (rel.starts_with("prefab:")) rel = rel.substr(7);
+            if (auto doc = assets_.document(rel)) {
+                nested = doc.value().get();
+                docs_.push_back(doc.value());
+                collectAuthored(*nested, prefix, out, depth + 1);
+            }
+        }
+        if (auto ch = j.find("children"); ch != j.end() && ch->is_array()) {
+            for (const Json& c : *ch) {
+                if (!c.is_object()) continue;
+                std::string name = "Object";
+                if (auto n = c.find("name"); n != c.end() && n->is_string()) {
+                    name = n->get<std::string>();
+                } else if (auto p = c.find("prefab"); p != c.end() && p->is_string()) {
+                    std::string rel = p->get<std::string>();
+                    if (rel.starts_with("prefab:")) rel = rel.substr(7);
+                    if (auto doc = assets_.document(rel); doc && doc.value()->is_object())
+                        if (auto pn = doc.value()->find("name"); pn != doc.value()->end() && pn->is_string())
+                            name = pn->get<std::string>();
+                }
+                std::string path = prefix.empty() ? name : prefix + "/" + name;
+                out.insert(path);
+                collectAuthored(c, path, out, depth + 1);
+            }
+        }
+        // A part renamed by an override answers to its new name too.
+        if (auto ov = j.find("overrides"); nested && ov != j.end() && ov->is_object()) {
+            for (auto it = ov->begin(); it != ov->end(); ++it) {
+                auto n = it->is_object() ? it->find("name") : it->end();
+                if (!it->is_object() || n == it->end() || !n->is_string()) continue;
+                std::string from = prefix.empty() ? it.key() : prefix + "/" + it.key();
+                std::string to = from.substr(0, from.rfind('/') + 1) + n->get<std::string>();
+                std::vector<std::string> renamed;
+                for (auto& q : out)
+                    if (q == from || q.starts_with(from + "/")) renamed.push_back(to + q.substr(from.size()));
+                out.insert(renamed.begin(), renamed.end());
+            }
+        }
+    }
+
     World* world_;
     Assets& assets_;
     bool runtime_;
@@ -348,7 +413,14 @@ private:
     std::vector<std::shared_ptr<Component>> scratch_;
     std::vector<PendingFields> pending_;
     std::map<SceneObject*, std::map<std::string, SceneObject*, std::less<>>> authored_;
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> dryPaths_;
 };
+
+// Scenes a file asked to load beside it, not yet built: name -> (world, asking scene).
+std::map<std::string, std::pair<World*, std::string>, std::less<>>& besideRequests() {
+    static ProcessStatic<std::map<std::string, std::pair<World*, std::string>, std::less<>>> requests;
+    return requests.get();
+}
 
 }  // namespace
 
@@ -361,6 +433,15 @@ void SceneLoader::install(std::shared_ptr<Assets> assets) {
 }
 
 Status SceneLoader::buildScene(World& world, std::string_view sceneName) {
+    // A scene another file asked for beside it must not be there already (a
+    // cycle of loadBeside would otherwise add copies for ever).
+    if (auto it = besideRequests().find(sceneName); it != besideRequests().end()) {
+        auto [requester, from] = it->second;
+        besideRequests().erase(it);
+        if (requester == &world && world.findScene(sceneName))
+            return failure("scene \"" + std::string(sceneName) + "\" is already loaded (loadBeside of \"" + from +
+                           "\")");
+    }
     std::string rel = "scenes/" + std::string(sceneName) + ".json";
     auto doc = assets_->document(rel);
     if (!doc) return failure(doc.error());
@@ -399,7 +480,17 @@ Status SceneLoader::buildDocument(World& world, const Json& doc, std::string_vie
         for (std::size_t i = 0; i < lb->size(); ++i) {
             if (!(*lb)[i].is_string())
                 return b.fail(file, "/loadBeside/" + std::to_string(i), expected("scene name", (*lb)[i])), refuse();
-            beside.push_back((*lb)[i].get<std::string>());
+            std::string name = (*lb)[i].get<std::string>();
+            std::string at = "/loadBeside/" + std::to_string(i);
+            // A scene beside itself loaded a new copy every frame.
+            if (!sceneName.empty() && name == sceneName)
+                return b.fail(file, at, ": a scene cannot load itself beside itself"), refuse();
+            if (std::find(beside.begin(), beside.end(), name) != beside.end())
+                return b.fail(file, at, ": scene " + describeJson((*lb)[i]) + " is named twice"), refuse();
+            if (!Scenes::find(name))
+                return b.fail(file, at, ": no scene " + describeJson((*lb)[i]) + " (assets/scenes/<name>.json)"),
+                       refuse();
+            beside.push_back(std::move(name));
         }
     }
     if (auto objs = doc.find("objects"); objs != doc.end()) {
@@ -411,7 +502,10 @@ Status SceneLoader::buildDocument(World& world, const Json& doc, std::string_vie
         }
     }
     if (!b.applyFields()) return refuse();
-    for (auto& n : beside) world.requestLoad(n, true);
+    for (auto& n : beside) {
+        besideRequests()[n] = {&world, std::string(sceneName)};
+        world.requestLoad(n, true);
+    }
     return success();
 }
 

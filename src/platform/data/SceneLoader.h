@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ class Transform;
 // "assets/scenes/A.json: /objects/4/components/0/TotalObjectsCount: expected integer, got \"three\"".
 class SceneLoader {
 public:
+    // Prefab instances inside prefabs inside ...: far more than any real
+    // machine uses, so the builder's recursion stays small whatever the files say.
+    static constexpr std::size_t kMaxPrefabNesting = 16;
+
     explicit SceneLoader(std::shared_ptr<Assets> assets) : assets_(std::move(assets)) {}
 
     // Scenes not defined in code come from assets/scenes/<name>.json.

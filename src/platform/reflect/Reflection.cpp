@@ -13,8 +13,45 @@ namespace plat {
 
 // --- messages ---
 
+namespace {
+// Writes j as compact JSON until `out` is longer than `limit`: a message about a
+// huge or deeply nested value costs no more than a short one (each level adds a
+// character, so the recursion ends within `limit` levels).
+void describeInto(const Json& j, std::string& out, std::size_t limit) {
+    if (out.size() > limit) return;
+    auto text = [&](const std::string& s) {
+        // Only the start of a long string can show.
+        Json head = s.size() > limit ? s.substr(0, limit + 1) : s;
+        out += head.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    if (j.is_object()) {
+        out += '{';
+        bool first = true;
+        for (auto it = j.begin(); it != j.end() && out.size() <= limit; ++it, first = false) {
+            if (!first) out += ',';
+            text(it.key());
+            out += ':';
+            describeInto(it.value(), out, limit);
+        }
+        out += '}';
+    } else if (j.is_array()) {
+        out += '[';
+        for (std::size_t i = 0; i < j.size() && out.size() <= limit; ++i) {
+            if (i) out += ',';
+            describeInto(j[i], out, limit);
+        }
+        out += ']';
+    } else if (j.is_string()) {
+        text(j.get_ref<const std::string&>());
+    } else {
+        out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+}  // namespace
+
 std::string describeJson(const Json& j) {
-    std::string s = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string s;
+    describeInto(j, s, 60);
     if (s.size() > 60) s = s.substr(0, 57) + "...";
     return s;
 }

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/core/TextFile.h"
 
 namespace plat {
 namespace {
@@ -162,18 +162,29 @@ struct Line {
 
 bool whole(double v, double min, double max) { return v >= min && v == std::floor(v) && v <= max; }
 
+// Seconds for wait and until: not negative, at most an hour.
+bool seconds(Line& l, std::size_t i, const char* what, const char* negative) {
+    if (!l.number(i, what, l.c.number)) return false;
+    if (l.c.number < 0) return l.fail(negative);
+    if (l.c.number > PlayScript::kMaxSeconds)
+        return l.fail("expected at most " + formatNumber(PlayScript::kMaxSeconds, false) + " seconds, got \"" +
+                      l.word(i) + "\"");
+    return true;
+}
+std::string framesUsage(const char* what) {
+    return std::string("expected a whole number of frames") + what + ", at most " +
+           formatNumber(PlayScript::kMaxFrames, false);
+}
+
 bool parseStart(Line& l) { return l.arity(0, "start"); }
 bool parseLoad(Line& l) {
     l.args(1);
     return l.arity(1, "load SCENE");
 }
-bool parseWait(Line& l) {
-    return l.arity(1, "wait SECONDS") && l.number(1, "seconds", l.c.number) &&
-           (l.c.number >= 0 || l.fail("negative wait"));
-}
+bool parseWait(Line& l) { return l.arity(1, "wait SECONDS") && seconds(l, 1, "seconds", "negative wait"); }
 bool parseFrames(Line& l) {
     return l.arity(1, "frames N") && l.number(1, "a frame count", l.c.number) &&
-           (whole(l.c.number, 0, 1e7) || l.fail("expected a whole number of frames"));
+           (whole(l.c.number, 0, PlayScript::kMaxFrames) || l.fail(framesUsage("")));
 }
 // click, press, release
 bool parseControl(Line& l) {
@@ -189,7 +200,7 @@ bool parseDrag(Line& l) {
     double dx, dy, frames;
     return l.arity(4, "drag ADDR DX DY FRAMES") && l.number(2, "DX", dx) && l.number(3, "DY", dy) &&
            l.number(4, "a frame count", frames) &&
-           (whole(frames, 1, 1e6) || l.fail("expected a whole number of frames (1 or more)"));
+           (whole(frames, 1, PlayScript::kMaxFrames) || l.fail(framesUsage(" (1 or more)")));
 }
 bool parseAxis(Line& l) {
     l.args(1);
@@ -235,8 +246,7 @@ bool parseCheck(Line& l) {
     l.c.number = 10;  // seconds an until waits by default
     const auto& t = l.tok;
     if (l.c.verb == V::Until && t.size() >= 3 && !t[t.size() - 2].quoted && t[t.size() - 2].text == "timeout") {
-        if (!l.number(t.size() - 1, "timeout seconds", l.c.number)) return false;
-        if (l.c.number < 0) return l.fail("negative timeout");
+        if (!seconds(l, t.size() - 1, "timeout seconds", "negative timeout")) return false;
         end = t.size() - 2;
     }
     auto e = PlayScript::parseExpr(t, 1, end);
@@ -296,16 +306,6 @@ Result<PlayCommand> parseCommand(const std::vector<PlayToken>& tok, const std::s
 
 // --- includes ---
 
-std::optional<std::string> readFromDisk(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string normalPath(const std::filesystem::path& p) { return p.lexically_normal().generic_string(); }
 
 // A script being read, includes expanded in place.
@@ -327,8 +327,20 @@ Status include(Expansion& x, const std::vector<PlayToken>& tok, const std::strin
     }
     if (static_cast<int>(x.open.size()) > PlayScript::kMaxIncludeDepth)
         return failure(at(file, lineNo, "includes nested deeper than " + std::to_string(PlayScript::kMaxIncludeDepth)));
-    auto text = x.source.read ? x.source.read(path) : readFromDisk(path);
-    if (!text) return failure(at(file, lineNo, "cannot read included file " + path));
+    std::optional<std::string> text;
+    if (x.source.read) {
+        text = x.source.read(path);
+        if (!text) return failure(at(file, lineNo, "cannot read included file " + path));
+    } else {
+        auto disk = PlayScript::readFile(path);
+        if (!disk && disk.error().ends_with(": no such file"))
+            return failure(at(file, lineNo, "cannot read included file " + path));
+        if (!disk) return failure(at(file, lineNo, "cannot include " + disk.error()));
+        text = std::move(disk.value());
+    }
+    if (text->size() > PlayScript::kMaxFileBytes)
+        return failure(
+            at(file, lineNo, "included file " + path + " is more than " + describeSize(PlayScript::kMaxFileBytes)));
     x.open.push_back(path);
     Status st = parseText(x, *text, path);
     x.open.pop_back();
@@ -343,10 +355,22 @@ Status parseText(Expansion& x, std::string_view text, const std::string& file) {
         std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
+        if (line.size() > PlayScript::kMaxLineBytes)
+            return failure(
+                at(file, lineNo, "line longer than " + std::to_string(PlayScript::kMaxLineBytes) + " characters"));
         std::vector<PlayToken> tok;
         std::string err;
         if (!PlayScript::tokenize(line, tok, err)) return failure(at(file, lineNo, err));
         if (tok.empty()) continue;
+        for (auto& t : tok)
+            if (t.text.size() > PlayScript::kMaxWordBytes)
+                return failure(
+                    at(file, lineNo,
+                       "a word or address longer than " + std::to_string(PlayScript::kMaxWordBytes) + " characters"));
+        if (x.script.commands.size() >= PlayScript::kMaxCommands)
+            return failure(
+                at(file, lineNo,
+                   "more than " + std::to_string(PlayScript::kMaxCommands) + " commands (includes counted)"));
         if (!tok[0].quoted && tok[0].text == "include") {
             if (auto st = include(x, tok, file, lineNo); !st) return st;
             continue;
@@ -360,7 +384,11 @@ Status parseText(Expansion& x, std::string_view text, const std::string& file) {
 
 }  // namespace
 
+Result<std::string> PlayScript::readFile(const std::string& path) { return readTextFile(path, kMaxFileBytes, path); }
+
 Result<PlayScript> PlayScript::parse(std::string_view text, const PlaySource& source) {
+    if (text.size() > kMaxFileBytes)
+        return Result<PlayScript>::failure(source.file + ": more than " + describeSize(kMaxFileBytes));
     Expansion x{source, {}, {normalPath(source.file)}};
     if (auto st = parseText(x, text, source.file); !st) return Result<PlayScript>::failure(st.error());
     return std::move(x.script);

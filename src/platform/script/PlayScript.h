@@ -71,15 +71,26 @@ struct PlayCommand {
 // Where a script's text came from, so includes can be found and messages name the file.
 struct PlaySource {
     std::string file = "script";  // names the script in messages; its folder anchors includes
-    // Reads an included file by path; nullopt when it cannot be read. Unset: from disk.
+    // Reads an included file by path; nullopt when it cannot be read. Unset: from disk (readFile).
     std::function<std::optional<std::string>(const std::string& path)> read;
 };
 
 struct PlayScript {
     static constexpr int kMaxIncludeDepth = 8;
+    // Limits far above any real script (the longest is about 25 KB and 600
+    // lines), so a wrong or hostile file is refused instead of eating memory
+    // or running for days.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
+    static constexpr std::size_t kMaxLineBytes = 4096;
+    static constexpr std::size_t kMaxWordBytes = 1024;  // one address, value or path
+    static constexpr std::size_t kMaxCommands = 100000;
+    static constexpr double kMaxSeconds = 3600;   // one wait or until timeout
+    static constexpr double kMaxFrames = 230400;  // an hour at 64 frames a second
 
     std::vector<PlayCommand> commands;
 
+    // A script file from disk: a regular file of at most kMaxFileBytes.
+    static Result<std::string> readFile(const std::string& path);
     // The first problem as "FILE:LINE: what is wrong".
     static Result<PlayScript> parse(std::string_view text, const PlaySource& source = {});
     // Splits one line into tokens; false with `error` on an unterminated string.

@@ -123,14 +123,19 @@ int ScriptRunner::run(const PlayScript& script) {
 
 // --- stepping ---
 
-int ScriptRunner::framesFor(double seconds) const {
+long long ScriptRunner::framesFor(double seconds) const {
     double frame = 1.0 / 64;
     if (auto* fixed = dynamic_cast<FixedClock*>(&world_.clock())) frame = fixed->frame();
-    return static_cast<int>(std::ceil(seconds / frame - 1e-9));
+    // Checked in floating point first: a cast of an out-of-range double is undefined.
+    double n = std::ceil(seconds / frame - 1e-9);
+    if (!(n >= 0)) return 0;
+    if (!(seconds <= PlayScript::kMaxSeconds) || n > kMaxStepFrames)
+        bad(formatNumber(seconds, true) + " s is more than a script may run at once");
+    return static_cast<long long>(n);
 }
 
-void ScriptRunner::step(int frames) {
-    for (int i = 0; i < frames; ++i) world_.frame();
+void ScriptRunner::step(long long frames) {
+    for (long long i = 0; i < frames; ++i) world_.frame();
 }
 
 void ScriptRunner::loadScene(const std::string& name) {
@@ -139,8 +144,15 @@ void ScriptRunner::loadScene(const std::string& name) {
     world_.requestLoad(name, false);
     step(1);
     auto* s = world_.activeScene();
-    if (s && s->name() == name) return;
     const auto& lines = Log::lines();
+    if (s && s->name() == name) {
+        // A part cloned while the scene starts (a level template) that failed leaves the scene
+        // half made: bad data, not a scene to play on.
+        for (std::size_t i = before; i < lines.size(); ++i)
+            if (auto at = lines[i].find("cannot clone prefab:"); at != std::string::npos && at <= 7)
+                bad("scene \"" + name + "\" loaded without a part: " + lines[i].substr(at));
+        return;
+    }
     for (std::size_t i = lines.size(); i-- > before && i < lines.size();)
         if (lines[i].find("scene \"" + name + "\"") != std::string::npos) bad(lines[i]);
     bad("scene \"" + name + "\" did not load");
@@ -378,7 +390,11 @@ const Hook& ScriptRunner::need(const PlayCommand& c, const Hook& hook, const cha
 void ScriptRunner::runStart(const PlayCommand&) { loadScene(options_.startScene); }
 void ScriptRunner::runLoad(const PlayCommand& c) { loadScene(c.args[0].text); }
 void ScriptRunner::runWait(const PlayCommand& c) { step(framesFor(c.number)); }
-void ScriptRunner::runFrames(const PlayCommand& c) { step(static_cast<int>(c.number)); }
+void ScriptRunner::runFrames(const PlayCommand& c) {
+    if (!(c.number >= 0 && c.number <= PlayScript::kMaxFrames))
+        bad("at most " + formatNumber(PlayScript::kMaxFrames, false) + " frames at once");
+    step(static_cast<long long>(c.number));
+}
 
 // click, press, release
 void ScriptRunner::runControl(const PlayCommand& c) {
@@ -452,9 +468,9 @@ void ScriptRunner::runExpect(const PlayCommand& c) {
 }
 
 void ScriptRunner::runUntil(const PlayCommand& c) {
-    int limit = framesFor(c.number);
+    long long limit = framesFor(c.number);
     Eval r = evaluate(c.expr);
-    for (int i = 0; i < limit && !r.holds; ++i) {
+    for (long long i = 0; i < limit && !r.holds; ++i) {
         step(1);
         r = evaluate(c.expr);
     }

@@ -87,8 +87,10 @@ private:
     std::string readText(SceneObject& o);
     float readFill(SceneObject& o);
     void loadScene(const std::string& name);
-    void step(int frames);
-    int framesFor(double seconds) const;
+    // A wait at a tiny --fixed-dt could otherwise ask for billions of frames.
+    static constexpr double kMaxStepFrames = 1e8;
+    void step(long long frames);
+    long long framesFor(double seconds) const;
     SceneObject& address(std::string_view addr);
     Json readReflected(std::string_view addr);
     void writeReflected(std::string_view addr, const Json& value);

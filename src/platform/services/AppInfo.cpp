@@ -1,28 +1,33 @@
 #include "platform/services/AppInfo.h"
 
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/JsonText.h"
+#include "platform/core/TextFile.h"
 
 #include "platform/services/Shell.h"
 
 namespace plat {
 
 Result<AppInfo> AppInfo::load(const std::filesystem::path& appJson) {
-    using R = Result<AppInfo>;
-    const std::string file = appJson.string();
-    std::ifstream in(appJson, std::ios::binary);
-    if (!in) return R::failure(file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    auto text = readTextFile(appJson, kMaxFileBytes, appJson.string());
+    if (!text) return Result<AppInfo>::failure(text.error());
+    return parse(text.value(), appJson.string());
+}
 
-    const auto json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return R::failure(file + ": not valid JSON");
+Result<AppInfo> AppInfo::parse(std::string_view text, const std::string& file) {
+    using R = Result<AppInfo>;
+    auto parsed = parseJsonText(text, file);
+    if (!parsed) return R::failure(parsed.error());
+    const nlohmann::json& json = parsed.value();
     if (!json.is_object()) return R::failure(file + ": expected a JSON object");
     auto format = json.find("format");
     if (format == json.end() || !format->is_number_integer() || format->get<long long>() != 1)
-        return R::failure(file + ": unknown format " + (format == json.end() ? "(missing)" : format->dump()) +
+        return R::failure(file + ": unknown format " +
+                          (format == json.end()     ? "(missing)"
+                           : format->is_primitive() ? format->dump()
+                                                    : "(not a number)") +
                           ", expected \"format\": 1");
 
     AppInfo info;

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Result.h"
 #include "platform/services/RemoteConfig.h"
@@ -32,7 +34,11 @@ struct AppInfo {
     // storeUrl + path + "?id=" + the percent-encoded id; "" without a store address.
     std::string storePage(std::string_view path, std::string_view id) const;
 
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
     static Result<AppInfo> load(const std::filesystem::path& appJson);
+    // The text of app.json; `file` names it in errors.
+    static Result<AppInfo> parse(std::string_view text, const std::string& file);
 };
 
 }  // namespace plat

@@ -36,8 +36,7 @@ void FileAnalytics::progression(Status s, std::string_view text) {
 }
 
 void FileAnalytics::append_(std::string line) {
-    line += '\n';
-    if (auto st = files_.appendText(kFileName, line); !st) log("analytics: event not recorded: " + st.error());
+    if (auto st = files_.appendLine(kFileName, line); !st) log("analytics: event not recorded: " + st.error());
 }
 
 }  // namespace plat

@@ -8,8 +8,9 @@ namespace plat {
 // data directory, appended as events happen:
 //   {"event":"initialize","seq":1}
 //   {"event":"progression","status":"start","text":"Mode FirstModeLevel 3","seq":2}
-// seq counts events of this run from 1. A write that fails is logged and dropped
-// (analytics never stops the game).
+// seq counts events of this run from 1. Each event is one whole line (see
+// Files::appendLine), even on a full disk. A write that fails is logged and
+// dropped (analytics never stops the game).
 class FileAnalytics final : public Analytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -153,6 +154,40 @@ Status Files::appendText(std::string_view name, std::string_view text) {
         err = why();
     }
     if (!ok) return failure("cannot append to " + path.value().string() + ": " + err);
+    return success();
+}
+
+Status Files::appendLine(std::string_view name, std::string_view line) {
+    auto path = resolve(name);
+    if (!path) return failure(path.error());
+    if (auto st = makeParent(path.value(), name); !st) return st;
+    const std::string shown = path.value().string();
+    int fd = ::open(path.value().c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return failure("cannot append to " + shown + ": " + why());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failure("cannot append to " + shown + ": not a regular file");
+    }
+    std::string text;
+    char last = '\n';
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') text += '\n';
+    text.append(line);
+    text += '\n';
+    ssize_t n;
+    do {
+        n = ::write(fd, text.data(), text.size());
+    } while (n < 0 && errno == EINTR);
+    std::string err;
+    if (n < 0) {
+        err = why();
+    } else if (static_cast<std::size_t>(n) != text.size()) {
+        err = "the disk took only " + std::to_string(n) + " of " + std::to_string(text.size()) + " bytes";
+        // Take the piece back, so the file still ends with a whole line.
+        if (::ftruncate(fd, st.st_size) != 0) err += " (and the piece could not be taken back: " + why() + ")";
+    }
+    if (::close(fd) != 0 && err.empty()) err = why();
+    if (!err.empty()) return failure("cannot append to " + shown + ": " + err);
     return success();
 }
 

@@ -28,6 +28,10 @@ public:
     Result<std::vector<std::uint8_t>> readBytes(std::string_view name) const;
     Status writeBytes(std::string_view name, std::span<const std::uint8_t> bytes);
     Status appendText(std::string_view name, std::string_view text);
+    // Appends `line` and a newline in one write, so the file only ever holds whole
+    // lines: a write the disk cuts short is taken back, and a line left torn by an
+    // earlier run is ended first instead of being joined to this one.
+    Status appendLine(std::string_view name, std::string_view line);
     // Removing a file that is not there succeeds.
     Status remove(std::string_view name);
 

@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -24,7 +28,6 @@ struct SqliteSettingsStore::OpenError {
 
 namespace {
 
-constexpr const char* kFileName = "settings.sqlite3";
 constexpr const char* kSchema =
     "BEGIN IMMEDIATE;"
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;"
@@ -44,9 +47,34 @@ bool isDamage(int rc) {
 }
 
 std::string describe(sqlite3* db, int rc) {
+    // SQLite's own words ("disk I/O error", "unable to open database file") hide
+    // the common causes; the system's error says them plainly.
+    int err = db ? sqlite3_system_errno(db) : 0;
+    int primary = rc & 0xff;
+    if (err == ENOSPC || err == EDQUOT || primary == SQLITE_FULL) return "the disk is full";
+    if (err == EROFS) return "the disk is read-only";
+    if (primary == SQLITE_READONLY || err == EACCES || err == EPERM) return "the save or its folder is read-only";
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (msg.empty() || msg == "not an error") msg = sqlite3_errstr(rc);
+    if (err != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN))
+        msg += " (" + std::string(std::strerror(err)) + ")";
     return msg;
+}
+
+// What stands where a save file should be, when it is not a file: "a folder", "a FIFO" ...
+std::string notAFile(const fs::path& p) {
+    std::error_code ec;
+    switch (fs::status(p, ec).type()) {
+        case fs::file_type::none:
+        case fs::file_type::not_found:
+        case fs::file_type::regular: return {};
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return "not a regular file";
+    }
 }
 
 // Runs a statement without parameters and returns the first column of each row.
@@ -108,10 +136,31 @@ Result<std::unique_ptr<SqliteSettingsStore>> SqliteSettingsStore::open(const fs:
                           (ec ? ec.message() : std::string("not a directory")));
 
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore());
-    store->file_ = dir / kFileName;
+    store->file_ = dir / SqliteSettingsStore::kFileName;
+    // Something other than a file in the save's place (or its journal's) is the
+    // player's to move; SQLite would only say "unable to open" or "disk I/O error".
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::path p = store->file_.string() + suffix;
+        if (std::string what = notAFile(p); !what.empty())
+            return R::failure("settings: " + p.string() + " is " + what +
+                              ", not a save file; move it away to keep progress");
+    }
     const bool existed = fs::exists(store->file_, ec);
+    auto size = [](const fs::path& p) {
+        std::error_code e;
+        auto n = fs::file_size(p, e);
+        return e ? 0 : n;
+    };
+    const bool empty = existed && size(store->file_) == 0 && size(store->file_.string() + "-wal") == 0;
     OpenError err = store->openFile_();
-    if (!err.failed()) return R(std::move(store));
+    if (!err.failed()) {
+        if (empty) {
+            log("settings: " + store->file_.string() + " was empty (0 bytes); starting a fresh store");
+            store->notice_ = "Your save file was empty, so a new save was started.";
+        }
+        store->checkWritable_();
+        return R(std::move(store));
+    }
     if (!existed || !err.damaged)
         return R::failure("settings: cannot open " + store->file_.string() + ": " + err.reason);
 
@@ -243,6 +292,22 @@ SqliteSettingsStore::OpenError SqliteSettingsStore::openFile_() {
     return {};
 }
 
+void SqliteSettingsStore::checkWritable_() {
+    // Said at start, not at the first save that fails: the player should know before playing.
+    const fs::path dir = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
+    std::string why;
+    if (sqlite3_db_readonly(db_, "main") == 1 || ::access(file_.c_str(), W_OK) != 0)
+        why = file_.filename().string() + " is read-only";
+    else if (::access(dir.c_str(), W_OK) != 0)
+        why = "its folder " + dir.string() + " is read-only";
+    if (why.empty()) return;
+    trouble_ = why;
+    ++troubles_;
+    log("settings: progress will not be saved: " + why);
+    std::string text = "Your progress cannot be saved: " + why + ".";
+    notice_ = notice_.empty() ? text : notice_ + " " + text;
+}
+
 void SqliteSettingsStore::close_() {
     for (sqlite3_stmt** st : {&upsert_, &begin_, &commitStmt_, &rollback_}) {
         sqlite3_finalize(*st);
@@ -309,9 +374,12 @@ void SqliteSettingsStore::commit() {
     }
     ++failedCommits_;
     // One line per new reason: a full disk would otherwise log every frame.
-    if (err != lastError_)
+    if (err != lastError_) {
         log("settings: could not save " + std::to_string(dirty_.size()) + " changes to " + file_.string() + ": " + err +
             " (kept for the next commit)");
+        trouble_ = err;
+        ++troubles_;
+    }
     lastError_ = std::move(err);
 }
 

@@ -31,9 +31,13 @@ namespace plat {
 // version or lacks the prefs table is moved aside as
 // settings.sqlite3.corrupt-<unix time> (with its -wal/-shm), the log and notice()
 // say so, and a fresh store starts. Errors of the surroundings (a locked file, no
-// permission, a full disk) leave the save where it is and make open() fail.
+// permission, a full disk, a folder or FIFO in the save's place) leave the save
+// where it is and make open() fail, naming the cause. A zero-length save starts
+// fresh and says so; a read-only save or folder opens, and notice() and
+// trouble() say that progress will not be saved.
 class SqliteSettingsStore final : public SettingsStore {
 public:
+    static constexpr const char* kFileName = "settings.sqlite3";
     static constexpr int kFormatVersion = 1;
     static constexpr int kBusyTimeoutMs = 2000;
 
@@ -58,12 +62,18 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // Keys changed since the last successful commit.
     std::size_t pending() const { return dirty_.size(); }
+    // Why saving does not work (a read-only save or folder at start, or the
+    // reason of a failed commit), and how many times a new reason came up, so a
+    // window can show each once. "" and 0 while all is well.
+    const std::string& trouble() const { return trouble_; }
+    int troubles() const { return troubles_; }
 
 private:
     struct OpenError;
     SqliteSettingsStore() = default;
     OpenError openFile_();
     void close_();
+    void checkWritable_();
     void markDirty_(std::string_view key);
     std::string writePending_();
 
@@ -78,6 +88,8 @@ private:
     std::set<std::string, std::less<>> dirty_;
     std::string lastError_;  // of the last failed commit, so a stuck disk logs once
     int failedCommits_ = 0;
+    std::string trouble_;
+    int troubles_ = 0;
 };
 
 }  // namespace plat

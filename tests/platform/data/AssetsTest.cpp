@@ -1,5 +1,7 @@
 #include "platform/data/Assets.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "../../support/TempDir.h"
@@ -84,4 +86,28 @@ TEST_F(AssetsOverlayTest, AnOverlayThatWouldShadowAFileOrIsMissingIsRefused) {
     EXPECT_EQ(assets->readText("scenes/Start.json").value(), R"({"format": 1, "objects": []})");
 }
 
+}  // namespace
+
+namespace {
+// A 200 MB level was read whole, and a FIFO in the folder blocked the loader.
+TEST_F(AssetFixture, OnlyRegularFilesUnderTheCapAreRead) {
+    write("scenes/Huge.json", "{}");
+    std::filesystem::resize_file(root / "scenes/Huge.json", Assets::kMaxFileBytes + 1);  // sparse: costs no disk
+    ASSERT_EQ(::mkfifo((root / "scenes/Pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(root / "prefabs/folder.json");
+    struct Case {
+        const char* rel;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"scenes/Huge.json", "assets/scenes/Huge.json: is 16777217 bytes, more than the 16 MB a file may have"},
+        {"scenes/Pipe.json", "assets/scenes/Pipe.json: is not a regular file"},
+        {"prefabs/folder.json", "assets/prefabs/folder.json: is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        auto doc = assets->document(c.rel);
+        ASSERT_FALSE(doc) << c.rel;
+        EXPECT_EQ(doc.error(), c.message);
+    }
+}
 }  // namespace

@@ -104,6 +104,44 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithFilePointerAndExpectation) {
     }
 }
 
+TEST_F(SceneLoaderTest, HostileNestingIsRefusedWithAShortMessage) {
+    auto repeat = [](const std::string& open, const std::string& close, int n) {
+        std::string a, b;
+        for (int i = 0; i < n; ++i) a += open, b += close;
+        return std::make_pair(a, b);
+    };
+    auto [kids, kidsEnd] = repeat("{\"name\": \"a\", \"children\": [", "]}", 8000);
+    auto [arr, arrEnd] = repeat("[", "]", 1000000);
+    // Twenty prefabs, each an instance of the next.
+    for (int i = 0; i < 20; ++i)
+        write("prefabs/chain" + std::to_string(i) + ".json",
+              R"({"format": 1, "children": [{"prefab": "prefabs/chain)" + std::to_string(i + 1) + R"(.json"}]})");
+    write("prefabs/chain20.json", R"({"format": 1})");
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"({"format": 1, "objects": [)" + kids + kidsEnd + "]}", "nested deeper than 128 levels"},
+        {R"({"format": 1, "objects": [{"components": [{"type": "LoaderProbe", "counts": )" + arr + arrEnd + "}]}]}",
+         "assets/scenes/Broken.json: /objects/0/components/0/counts/0/0/0/0/0/0"},
+        {R"({"format": 1, "objects": [{"prefab": "prefabs/chain0.json"}]})", "prefabs nested deeper than 16"},
+    };
+    for (const auto& c : cases) {
+        write("scenes/Broken.json", c.text);
+        assets = Assets::create(root);
+        SceneLoader::install(assets);
+        Log::clear();
+        h.load("Broken");
+        ASSERT_FALSE(Log::lines().empty());
+        const std::string& line = Log::lines().back();
+        EXPECT_NE(line.find("scene \"Broken\" refused: "), std::string::npos) << line.substr(0, 300);
+        EXPECT_NE(line.find(c.message), std::string::npos) << line.substr(0, 300);
+        EXPECT_LT(line.size(), 400u);
+        expectStillRunning();
+    }
+}
+
 TEST_F(SceneLoaderTest, BuildsObjectsTransformsAndReferencesAfterTheWholeFile) {
     write("scenes/Yard.json", R"({
       // comments are allowed
@@ -146,6 +184,41 @@ TEST_F(SceneLoaderTest, LoadBesideFollowsTheScene) {
     EXPECT_TRUE(Scenes::isLoaded("Env"));
     EXPECT_EQ(Scenes::activeName(), "Menu");
     EXPECT_NE(h.world().findPath("Ground"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, LoadBesideNamesOnlyOtherScenesThatExistOnce) {
+    write("scenes/Env.json", R"({"format": 1, "objects": [{"name": "Ground"}]})");
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        // It used to load a fresh copy of itself every frame.
+        {R"({"format": 1, "loadBeside": ["Broken"]})",
+         "assets/scenes/Broken.json: /loadBeside/0: a scene cannot load itself beside itself"},
+        {R"({"format": 1, "loadBeside": ["Env", "Env"]})",
+         "assets/scenes/Broken.json: /loadBeside/1: scene \"Env\" is named twice"},
+        {R"({"format": 1, "loadBeside": ["Nowhere"]})",
+         "assets/scenes/Broken.json: /loadBeside/0: no scene \"Nowhere\" (assets/scenes/<name>.json)"},
+    };
+    for (const auto& c : cases) {
+        write("scenes/Broken.json", c.text);
+        assets = Assets::create(root);
+        SceneLoader::install(assets);
+        Log::clear();
+        h.load("Broken");
+        h.frames(2);
+        EXPECT_TRUE(Log::contains(std::string("scene \"Broken\" refused: ") + c.message)) << Log::lines().back();
+        expectStillRunning();
+    }
+    // Two scenes beside each other: each is loaded once, the second copy is refused.
+    write("scenes/Day.json", R"({"format": 1, "loadBeside": ["Night"], "objects": [{"name": "Sun"}]})");
+    write("scenes/Night.json", R"({"format": 1, "loadBeside": ["Day"], "objects": [{"name": "Moon"}]})");
+    Log::clear();
+    h.load("Day");
+    h.frames(10);
+    EXPECT_EQ(h.world().scenes().size(), 2u);
+    EXPECT_TRUE(Log::contains("scene \"Day\" refused: scene \"Day\" is already loaded (loadBeside of \"Night\")"));
 }
 
 TEST_F(SceneLoaderTest, APrefabUsedTwiceWithOverridesGivesIndependentObjects) {

@@ -75,6 +75,34 @@ TEST_F(TemplateTest, TemplatesAreCheckedWhenTheSceneLoads) {
     EXPECT_EQ(h.world().findPath("Spawner"), nullptr);
 }
 
+// A level whose "./" reference missed used to load as an empty level.
+TEST_F(TemplateTest, InsideReferencesAreCheckedBeforeAnyCloneIsMade) {
+    write("prefabs/rig.json", R"({"format": 1, "name": "Rig",
+      "children": [ { "prefab": "prefabs/thing.json" }, { "prefab": "prefabs/thing.json", "name": "Spare",
+                      "overrides": { "Body/Tip": { "name": "Point" } } } ],
+      "components": [ { "type": "Part", "tip": "./Thing/Body/Tip", "sibling": "./Spare/Body:Part" },
+                      { "type": "Part", "tip": "./Spare/Body/Point" } ] })");
+    write("prefabs/missing.json", R"({"format": 1, "children": [ { "name": "Body" } ],
+      "components": [ { "type": "Part", "tip": "./Body/Tip" } ] })");
+    write("prefabs/outside.json", R"({"format": 1, "children": [ { "prefab": "prefabs/missing.json" } ]})");
+    SceneLoader loader(assets);
+    EXPECT_TRUE(loader.checkTemplate("prefabs/thing.json"));
+    auto rig = loader.checkTemplate("prefabs/rig.json");
+    EXPECT_TRUE(rig) << rig.error();
+    for (const char* bad : {"prefabs/missing.json", "prefabs/outside.json"}) {
+        auto st = loader.checkTemplate(bad);
+        ASSERT_FALSE(st) << bad;
+        EXPECT_EQ(st.error(),
+                  "assets/prefabs/missing.json: /components/0/tip: dangling reference \"./Body/Tip\": no such object "
+                  "inside the prefab")
+            << bad;
+    }
+    write("scenes/S.json", R"({"format": 1, "objects": [ { "name": "Spawner",
+      "components": [ { "type": "Spawner", "thing": "prefab:prefabs/missing.json" } ] } ]})");
+    h.load("S");
+    EXPECT_EQ(h.world().findPath("Spawner"), nullptr);
+}
+
 TEST_F(TemplateTest, UnsetTemplateIsAMissingReference) {
     h.object("Root");
     EXPECT_THROW(instantiate(Template()), MissingReference);

@@ -4,6 +4,7 @@
 
 #include "../data/AssetFixture.h"
 #include "platform/core/Log.h"
+#include "platform/data/Template.h"
 #include "platform/script/ScriptDriver.h"
 
 namespace {
@@ -27,6 +28,17 @@ protected:
     void onUpdate() override { level += 1.f / 64; }  // one per second of frames
 };
 GB_COMPONENT(Gauge);
+
+// Clones its template as the scene starts, as the level controller does.
+class Cloner : public Behaviour {
+public:
+    Template level;
+    static void describe(Schema<Cloner>& s) { s.field("level", &Cloner::level); }
+
+protected:
+    void onCreate() override { instantiate(level); }
+};
+GB_COMPONENT(Cloner);
 
 struct ScriptRunnerTest : AssetFixture {
     std::ostringstream out;
@@ -119,6 +131,47 @@ TEST_F(ScriptRunnerTest, BadScriptsAndMissingDataExitWithTwo) {
         EXPECT_EQ(run(c.script), 2) << c.script;
         EXPECT_EQ(out.str().substr(0, out.str().find('\n')), c.message) << c.script;
     }
+}
+
+TEST_F(ScriptRunnerTest, NumbersAndSizesOutOfRangeAreBadScripts) {
+    std::string longLine = "expect Gauge." + std::string(1 << 20, 'a') + " == 1\n";
+    std::string hugeText = "# " + std::string(10 << 20, 'a') + "\n";
+    std::string manyLines;
+    for (std::size_t i = 0; i <= PlayScript::kMaxCommands; ++i) manyLines += "frames 0\n";
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        // 40000000 s used to overflow the frame count and return at once; 30000000 s ran for ever.
+        {"wait 40000000\n", "t.play:1: expected at most 3600 seconds, got \"40000000\""},
+        {"wait 30000000\n", "t.play:1: expected at most 3600 seconds, got \"30000000\""},
+        {"wait 1e300\n", "t.play:1: expected at most 3600 seconds, got \"1e300\""},
+        {"until scene Dial timeout 4000\n", "t.play:1: expected at most 3600 seconds, got \"4000\""},
+        {"frames 1e7\n", "t.play:1: expected a whole number of frames, at most 230400"},
+        {"drag Panel 1 1 300000\n", "t.play:1: expected a whole number of frames (1 or more), at most 230400"},
+        {longLine, "t.play:1: line longer than 4096 characters"},
+        {hugeText, "t.play: more than 4 MB"},
+        {"set Gauge." + std::string(2000, 'b') + " 1\n", "t.play:1: a word or address longer than 1024 characters"},
+        {manyLines, "t.play:100001: more than 100000 commands (includes counted)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.script), 2) << c.script.substr(0, 60);
+        EXPECT_EQ(out.str().substr(0, out.str().find('\n')), c.message) << c.script.substr(0, 60);
+    }
+    EXPECT_TRUE(PlayScript::parse("wait 3600\nframes 230400\nuntil scene Dial timeout 3600\n"));  // the caps themselves
+}
+
+// A level whose template failed to clone used to play on as an empty level with exit 0.
+TEST_F(ScriptRunnerTest, ASceneThatLoadsWithoutItsLevelIsBadData) {
+    // Scene references are only known when the clone is made, so the template passes its check.
+    write("prefabs/level.json", R"({"format": 1, "components": [{"type": "Gauge", "lamps": ["@Nowhere"]}]})");
+    write("scenes/Site.json", R"({"format": 1, "objects": [{"name": "Level", "components": [
+      {"type": "Cloner", "level": "prefab:prefabs/level.json"}]}]})");
+    EXPECT_EQ(run("load Site\nexpect scene Site\n"), 2);
+    EXPECT_NE(out.str().find("t.play:1: load Site: scene \"Site\" loaded without a part: cannot clone prefab:"),
+              std::string::npos)
+        << out.str();
 }
 
 TEST_F(ScriptRunnerTest, AFaultInAnOperationIsLoggedAndTheScriptGoesOn) {

@@ -33,7 +33,7 @@ TEST(AppInfoTest, BadFilesAreRefusedWithTheFileNamed) {
         const char* says;
     };
     const Case cases[] = {
-        {nullptr, "cannot be read"},
+        {nullptr, "no such file"},
         {R"({"format": 1, "identifier": "a",)", "not valid JSON"},
         {"[1, 2]", "JSON object"},
         {R"({"identifier": "a", "companyName": "b"})", "format"},

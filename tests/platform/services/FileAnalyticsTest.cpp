@@ -1,6 +1,10 @@
 #include "platform/services/FileAnalytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -65,4 +69,35 @@ TEST(FileAnalyticsTest, AWriteThatFailsIsLoggedNotThrown) {
     plat::FileAnalytics analytics(files);
     EXPECT_NO_THROW(analytics.progression(Status::Start, "Mode FirstModeLevel 1"));
     EXPECT_TRUE(plat::Log::contains("analytics: event not recorded"));
+}
+
+// A full disk used to leave half an event, and the next run joined its first event to it.
+TEST(FileAnalyticsTest, AFullDiskNeverLeavesHalfALine) {
+    TempDir tmp;
+    plat::Files files(tmp.path);
+    plat::FileAnalytics(files).initialize();
+    const auto before = fs::file_size(tmp.path / "analytics.jsonl");
+    {
+        // The process may write only a few bytes past the end: the next event does not fit.
+        struct rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tight = old;
+        tight.rlim_cur = before + 10;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        plat::Log::clear();
+        plat::FileAnalytics(files).progression(Status::Start, "Mode FirstModeLevel 2");
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_TRUE(plat::Log::contains("analytics: event not recorded")) << plat::Log::lines().back();
+    }
+    EXPECT_EQ(fs::file_size(tmp.path / "analytics.jsonl"), before);
+
+    // A line torn by an older build or a crash is ended before the next event.
+    std::ofstream(tmp.path / "analytics.jsonl", std::ios::app) << R"({"event":"progr)";
+    plat::FileAnalytics(files).progression(Status::Complete, "Mode FirstModeLevel 2");
+    auto rows = lines(files.readText("analytics.jsonl").value());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], R"({"event":"progr)");
+    EXPECT_EQ(rows[2], R"({"event":"progression","status":"complete","text":"Mode FirstModeLevel 2","seq":1})");
 }

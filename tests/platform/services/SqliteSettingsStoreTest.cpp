@@ -1,9 +1,15 @@
 #include "platform/services/SqliteSettingsStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -289,4 +295,108 @@ TEST_F(SqliteSettingsStoreTest, TroubleAroundTheFileLeavesItAlone) {
     auto r2 = SqliteSettingsStore::open(dir.path / "plain" / "sub");
     ASSERT_FALSE(r2.ok());
     EXPECT_NE(r2.error().find("plain"), std::string::npos) << r2.error();
+}
+
+namespace {
+// Makes `p` unwritable even for root (an immutable file), or says it cannot.
+bool makeReadOnly(const fs::path& p, bool on) {
+    if (::geteuid() != 0) {
+        fs::permissions(p, on ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write);
+        return true;
+    }
+    int fd = ::open(p.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+}  // namespace
+
+// These used to come out as SQLite's "unable to open database file" and "disk I/O error".
+TEST_F(SqliteSettingsStoreTest, WhatStandsInTheSavesPlaceIsNamed) {
+    struct Case {
+        const char* name;
+        int kind;  // 0 folder, 1 FIFO
+        const char* what;
+    };
+    const Case cases[] = {{"settings.sqlite3", 0, " is a folder, not a save file"},
+                          {"settings.sqlite3", 1, " is a FIFO, not a save file"},
+                          {"settings.sqlite3-wal", 0, " is a folder, not a save file"}};
+    for (const auto& c : cases) {
+        TempDir d;
+        fs::path p = d.path / c.name;
+        if (c.kind == 0)
+            fs::create_directory(p);
+        else
+            ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+        auto r = SqliteSettingsStore::open(d.path);
+        ASSERT_FALSE(r.ok()) << c.name;
+        EXPECT_NE(r.error().find(p.string() + c.what), std::string::npos) << r.error();
+        EXPECT_TRUE(asideFiles(d.path).empty());
+    }
+}
+
+TEST_F(SqliteSettingsStoreTest, AnEmptySaveIsReportedAndStartsFresh) {
+    writeFile(file(), "");
+    auto s = openStore(dir.path);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->notice(), "Your save file was empty, so a new save was started.");
+    EXPECT_TRUE(plat::Log::contains("was empty (0 bytes)"));
+    s->setInt("Cash", 5);
+    s->commit();
+    EXPECT_EQ(s->pending(), 0u);
+}
+
+// A read-only save opened silently and only the first write logged.
+TEST_F(SqliteSettingsStoreTest, AReadOnlySaveIsSaidAtStart) {
+    openStore(dir.path)->setInt("Cash", 7);
+    if (!makeReadOnly(file(), true)) GTEST_SKIP() << "cannot make a file read-only here";
+    {
+        auto s = openStore(dir.path);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->getInt("Cash"), 7);
+        EXPECT_EQ(s->notice(), "Your progress cannot be saved: settings.sqlite3 is read-only.");
+        EXPECT_EQ(s->trouble(), "settings.sqlite3 is read-only");
+        s->setInt("Cash", 8);
+        s->commit();
+        EXPECT_EQ(s->pending(), 1u);
+    }
+    makeReadOnly(file(), false);
+}
+
+// A full disk (a small tmpfs in a private mount namespace) is named as such.
+TEST_F(SqliteSettingsStoreTest, AFullDiskIsNamed) {
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(77);
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
+        if (::mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=512k") != 0) ::_exit(77);
+        auto r = SqliteSettingsStore::open(dir.path);
+        if (!r.ok()) ::_exit(2);
+        auto& s = *r.value();
+        s.setInt("Cash", 1);
+        s.commit();
+        {
+            std::ofstream fill(dir.path / "filler", std::ios::binary);
+            std::string block(4096, 'x');
+            while (fill.write(block.data(), block.size())) {
+            }
+        }
+        for (int i = 0; i < 2000; ++i) s.setInt("key" + std::to_string(i), i);
+        s.commit();
+        bool named = s.pending() > 0 && s.trouble() == "the disk is full";
+        std::error_code ec;
+        fs::remove(dir.path / "filler", ec);
+        s.commit();  // room again: saving resumes
+        ::_exit(named && s.pending() == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
