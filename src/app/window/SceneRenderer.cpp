@@ -29,7 +29,7 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::init() {
     using namespace shaders;
     if (!lit_.build("lit", kLitVs, kLitFs) || !depth_.build("depth", kDepthVs, kDepthFs) ||
-        !sky_.build("sky", kSkyVs, kSkyFs) || !unlit_.build("unlit", kUnlitVs, kUnlitFs))
+        !sky_.build("sky", kSkyVs, kSkyFs) || !unlit_.build("unlit", kUnlitVs, kUnlitFs) || !buildInsetProgram())
         return false;
     buildShapeMeshes();
     glGenVertexArrays(1, &emptyVao_);
@@ -56,6 +56,7 @@ void SceneRenderer::forgetTerrain(const void* key) { terrains_.erase(key); }
 RenderStats SceneRenderer::draw(World& world, int width, int height) {
     RenderStats stats;
     if (!lit_.id() || width <= 0 || height <= 0) return stats;
+    lastHeight_ = height;
     gather(world);
     gatherLight(world);
     syncTerrains(world);
@@ -102,7 +103,11 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     Camera::Clear clear = v.camera ? v.camera->clear : Camera::Clear::Sky;
     Color cc = v.camera ? v.camera->clearColor : Color{sky::kHorizon[0], sky::kHorizon[1], sky::kHorizon[2], 1};
     glDepthMask(GL_TRUE);
-    if (clear == Camera::Clear::SolidColor) {
+    const bool round = v.camera && v.camera->round;
+    if (round) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        maskRound(v);
+    } else if (clear == Camera::Clear::SolidColor) {
         glClearColor(cc.r, cc.g, cc.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
@@ -122,6 +127,7 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     glDisable(GL_BLEND);
 
     setLitUniforms(v, fog);
+    glUniform1f(lit_.uniform("uUnlit"), v.camera && v.camera->unlit ? 1.f : 0.f);
     drawRuns(v, false, stats);
     drawTerrains(v, stats);
     if (clear == Camera::Clear::Sky) drawSky(v, stats);
@@ -135,6 +141,8 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    drawMapMarks(v, stats);
+    if (round) drawRim(v, stats);
 }
 
 }  // namespace plat

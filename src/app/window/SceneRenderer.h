@@ -83,6 +83,8 @@ private:
         float tanHalfY, aspect, nearClip, farClip;
         int x, y, w, h;
         const Camera* camera;  // null: the default view
+        bool ortho;            // a box view: halfY metres from the centre to the top edge
+        float halfY;
     };
 
     // --- instances (SceneRendererInstances.cpp) ---
@@ -119,9 +121,19 @@ private:
     void syncTerrains(World& world);
     void drawTerrains(const View& v, RenderStats& stats);
 
+    // --- round insets and map marks (SceneRendererInsets.cpp) ---
+    bool buildInsetProgram();
+    // Round camera: depth at the near plane outside the disc, so nothing
+    // draws there, and the disc filled with the clear colour when solid.
+    void maskRound(const View& v);
+    void drawRim(const View& v, RenderStats& stats);
+    // The markers of a minimap on the camera's object, as dots over its view.
+    void drawMapMarks(const View& v, RenderStats& stats);
+
     void cameraPass(World& world, const View& v, RenderStats& stats);
 
     GlProgram lit_, depth_, sky_, unlit_;
+    GlProgram inset_;  // round insets: mask, fill and rim
     std::array<ShapeMesh, 6> shapes_{};
     std::array<ShapeMesh, 6> shadowShapes_{};  // coarse, for the shadow pass
     GLuint instanceVbo_ = 0;
@@ -133,6 +145,7 @@ private:
     Mat4 lightViewProj_, lightView_;
     float shadowRadius_ = 0;  // metres, half the box side
     Mat4 lastViewProj_;
+    int lastHeight_ = 0;  // window height of the frame being drawn, pixels
     bool shadowsOn_ = false;
 
     std::vector<Item> items_;         // sorted: opaque first, then by shape, then layer
