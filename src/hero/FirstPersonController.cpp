@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
+#include "platform/world/World.h"
 #include "play/Describe.h"
 #include "play/GamePlayScript.h"
 
@@ -77,6 +78,14 @@ void FirstPersonController::destroyBuilding() {
     B2->require<BuildingHealth>().DestroyBuilding();
 }
 
+void FirstPersonController::HammerAttackOnPlayer() {
+    if (auto* p = findFirst<FirstPersonController>()) p->HammerAttack();
+}
+
+void FirstPersonController::destroyBuildingOnPlayer() {
+    if (auto* p = findFirst<FirstPersonController>()) p->destroyBuilding();
+}
+
 void FirstPersonController::describe(Schema<FirstPersonController>& s) {
     s.inherit<FirstPersonWalker>();
     GB_FIELD(s, levelType);
@@ -99,8 +108,8 @@ void FirstPersonController::describe(Schema<FirstPersonController>& s) {
     GB_FIELD(s, bo1);
     GB_FIELD(s, bo2);
     GB_FIELD(s, bo3);
-    GB_OP(s, HammerAttack);
-    GB_OP(s, destroyBuilding);
+    s.op("HammerAttack", &FirstPersonController::HammerAttackOnPlayer);
+    s.op("destroyBuilding", &FirstPersonController::destroyBuildingOnPlayer);
 }
 namespace {
 const bool levelTypeNames =

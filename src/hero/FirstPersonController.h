@@ -43,6 +43,10 @@ public:
 
     void HammerAttack();
     void destroyBuilding();
+    // The HUD's hammer and detonate controls live in the level scene, which
+    // loads before any player: they reach the live player through these.
+    static void HammerAttackOnPlayer();
+    static void destroyBuildingOnPlayer();
 
     static void describe(plat::Schema<FirstPersonController>& s);
     std::string typeName() const override { return "FirstPersonController"; }

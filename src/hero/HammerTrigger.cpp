@@ -5,6 +5,7 @@
 #include "hero/HammerAnim.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/services/Haptics.h"
 #include "platform/world/World.h"
 #include "play/Describe.h"
 #include "play/GamePlayScript.h"
@@ -31,6 +32,7 @@ void HammerTrigger::onTriggerEnter(Collider& other) {
     piece.transform().setParent(nullptr);
     piece.transform().setLocalScale({size, size, size});
     (*GamePlayScript::instance)->DoShake();
+    Haptics::mediumImpact();
     destroy(piece, kPieceSeconds);
 }
 

@@ -17,7 +17,8 @@ namespace game {
 // The hammer head's trigger volume. A temple piece (tag "drop") it enters
 // while the swing is in its hitting part (HammerAnim.IsHit) is knocked off:
 // it falls, costs its temple a hit point, shows a hit effect for 1 s, leaves
-// the temple scaled to the temple's size, shakes the camera and goes 1 s later.
+// the temple scaled to the temple's size, shakes the camera and the device,
+// and goes 1 s later.
 class HammerTrigger : public plat::Behaviour {
 public:
     plat::Template DestroyParti;

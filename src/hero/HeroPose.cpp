@@ -1,5 +1,6 @@
 #include "hero/HeroPose.h"
 
+#include "hero/MagicBeamScript.h"
 #include "platform/physics/Physics.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
@@ -12,6 +13,16 @@ using namespace plat;
 namespace {
 constexpr float kProbe = 100.f;  // metres down to look for ground
 constexpr float kLift = 0.1f;    // the probe starts this far above the feet
+constexpr int kAimLayer = 2;
+
+bool beamOut(const Transform& model) {
+    Transform* holder = model.parent();
+    if (!holder) return false;
+    auto* beam = holder->object().getInChildren<MagicBeamScript>();
+    if (!beam) return false;
+    if (beam->parentTrans) return beam->parentTrans->object().activeInHierarchy();
+    return static_cast<bool>(beam->beamStart);
+}
 }  // namespace
 
 void HeroPose::onStart() {
@@ -32,6 +43,8 @@ void HeroPose::onUpdate() {
     if (!anim) return;
     anim->setBool("walk", walking_);
     anim->setBool("fly", flying_);
+    aiming_ = beamOut(transform());
+    if (anim->layerCount() > kAimLayer) anim->setLayerWeight(kAimLayer, aiming_ ? 1.f : 0.f);
 }
 
 void HeroPose::describe(Schema<HeroPose>& s) {
@@ -40,6 +53,7 @@ void HeroPose::describe(Schema<HeroPose>& s) {
     GB_FIELD(s, flyHeight);
     GB_OP(s, walking);
     GB_OP(s, flying);
+    GB_OP(s, aiming);
 }
 GB_COMPONENT(HeroPose);
 

@@ -17,7 +17,9 @@ namespace game {
 // the building level, the flight): the animation bool "walk" while it goes
 // faster than walkSpeed over the ground, "fly" while the ground below is
 // farther than flyHeight (no ground at all, as on the selection turntable,
-// counts as standing).
+// counts as standing). While the hero's beam (a MagicBeamScript beside the
+// model, under the same parent) is out, the aiming layer (2) points the
+// shooting arm forward.
 class HeroPose : public plat::Behaviour {
 public:
     plat::Ref<plat::AnimationController> anim;  // its own when unset
@@ -26,6 +28,7 @@ public:
 
     bool walking() const noexcept { return walking_; }
     bool flying() const noexcept { return flying_; }
+    bool aiming() const noexcept { return aiming_; }
 
     static void describe(plat::Schema<HeroPose>& s);
     std::string typeName() const override { return "HeroPose"; }
@@ -36,7 +39,7 @@ protected:
 
 private:
     plat::Vec3 last_{};
-    bool walking_ = false, flying_ = false;
+    bool walking_ = false, flying_ = false, aiming_ = false;
 };
 
 }  // namespace game

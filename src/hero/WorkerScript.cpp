@@ -3,6 +3,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
+#include "platform/world/World.h"
 #include "play/Describe.h"
 #include "play/GamePlayScript.h"
 #include "play/ObjectivePanelScript.h"
@@ -39,6 +40,10 @@ void WorkerScript::onUpdate() {
 
 void WorkerScript::ActiveNext() { startRoutine(switchOver(), "switchOver"); }
 
+void WorkerScript::ActiveNextOnWorker() {
+    if (auto* w = findFirst<WorkerScript>()) w->ActiveNext();
+}
+
 Routine<> WorkerScript::switchOver() {
     W_Anim->setBool("salam1", true);
     C_Anim->setBool("salam1", true);
@@ -68,7 +73,7 @@ void WorkerScript::describe(Schema<WorkerScript>& s) {
     GB_FIELD(s, AeroplaneData);
     GB_FIELD(s, NewLevel);
     GB_FIELD(s, Mans);
-    GB_OP(s, ActiveNext);
+    s.op("ActiveNext", &WorkerScript::ActiveNextOnWorker);
 }
 GB_COMPONENT(WorkerScript);
 

@@ -30,6 +30,8 @@ public:
     plat::Ref<plat::SceneObject> EmptyPanel, AeroplaneData, NewLevel, Mans;
 
     void ActiveNext();
+    // The HUD's continue control (in the level scene) reaches the live worker through this.
+    static void ActiveNextOnWorker();
 
     static void describe(plat::Schema<WorkerScript>& s);
     std::string typeName() const override { return "WorkerScript"; }

@@ -6,6 +6,7 @@
 #include "hero/HammerAnim.h"
 #include "hero/HammerTrigger.h"
 #include "platform/packages/CameraShake.h"
+#include "platform/services/RecordingHaptics.h"
 
 using namespace plat;
 using namespace game;
@@ -93,6 +94,9 @@ TEST(DestroyTempleTest, OnlyTheHittingPartOfTheSwingKnocksAPieceOff) {
     EXPECT_EQ(r.temples[0]->Health, 1);
     EXPECT_FALSE(r.temples[0]->Broken);
     EXPECT_GT(r.shake->stress(), 0.05f) << "the hit shakes the camera";
+    auto* rumble = dynamic_cast<RecordingHaptics*>(&Haptics::of(r.h.world().services()));
+    ASSERT_NE(rumble, nullptr);
+    EXPECT_EQ(rumble->count(Haptics::Impact::Medium), 1);
     auto* hit = r.head->get<HammerTrigger>();
     ASSERT_TRUE(hit->ParticelEffect);
     r.h.runFor(1);

@@ -1,4 +1,5 @@
 #include "hero/HeroPose.h"
+#include "hero/MagicBeamScript.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +54,30 @@ TEST(HeroPoseTest, EveryHeroStandsWalksAndFliesAsItMoves) {
         EXPECT_EQ(anim.currentState(), "Idle") << file;
         EXPECT_LT(M::signedAngle(arm.localEulerAngles().x), -40.f) << file << ": arms forward while carrying";
     }
+}
+
+TEST(HeroPoseTest, TheShootingArmPointsForwardWhileTheBeamIsOut) {
+    plat::testing::Harness h;
+    auto assets = Assets::create(GB_SOURCE_ASSETS);
+    Assets::setCurrent(assets);
+    auto& holder = h.object("Player");
+    auto& ready = h.object("ReadyBeam");
+    ready.setActive(false);
+    auto& beam = h.object("Beam", &holder.transform()).add<MagicBeamScript>();
+    beam.parentTrans = Ref<Transform>(ready.transform());
+    SceneObject& hero =
+        instantiate(Template(assets, "prefabs/heroes/hero-2.json"), std::nullopt, std::nullopt, &holder.transform());
+    hero.setActive(true);
+    auto& pose = *hero.get<HeroPose>();
+    Transform& arm = *hero.transform().find("Rig/ShoulderR");
+    h.frames(4);
+    EXPECT_FALSE(pose.aiming());
+    beam.Shoot(true);
+    h.frames(4);
+    EXPECT_TRUE(pose.aiming());
+    EXPECT_LT(M::signedAngle(arm.localEulerAngles().x), -80.f);
+    beam.Shoot(false);
+    h.frames(4);
+    EXPECT_FALSE(pose.aiming());
+    EXPECT_GT(M::signedAngle(arm.localEulerAngles().x), -20.f);
 }
