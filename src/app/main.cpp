@@ -5,6 +5,7 @@
 
 #if GB_WINDOW
 #include "app/AppContext.h"
+#include "app/LevelTroubleWatch.h"
 #include "app/SaveNotice.h"
 #include "app/SaveTroubleWatch.h"
 #include "app/ScreenshotPath.h"
@@ -64,6 +65,7 @@ int runWindowed(const app::AppOptions& o) {
     int code = plat::runWindow(w, c.services, [&c, notice](plat::World& world) {
         app::showSaveNotice(world, notice);
         app::watchSaveTrouble(world, c.store);
+        app::watchLevelTrouble(world);
         return true;
     });
     return app::finishSaving(c, code);

@@ -1,7 +1,10 @@
 #include "play/LevelsHandlerScript.h"
 
+#include "platform/core/Fault.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/world/Scene.h"
 #include "platform/world/SceneObject.h"
+#include "play/LevelLoadTrouble.h"
 #include "store/DatabaseManager.h"
 #include "store/Selection.h"
 
@@ -16,9 +19,17 @@ void LevelsHandlerScript::onCreate() {
                                        : mode == "ThirdMode"  ? &craneOp
                                                               : nullptr;
     if (!list) return;
-    plat::SceneObject& clone = plat::instantiate((*list)[currentLevel - 1]);
-    _Level = plat::Keep<plat::SceneObject>(clone);
-    clone.setActive(true);
+    try {
+        plat::SceneObject& clone = plat::instantiate((*list)[currentLevel - 1]);
+        _Level = plat::Keep<plat::SceneObject>(clone);
+        clone.setActive(true);
+    } catch (const plat::Fault& f) {
+        // A level without its content cannot be played: say so and go back to
+        // the grid instead of leaving the player in an empty yard.
+        LevelLoadTrouble::report(std::string("This level could not be loaded: ") + f.what());
+        plat::Scenes::load("LevelSelection");
+        throw;
+    }
 }
 
 void LevelsHandlerScript::describe(plat::Schema<LevelsHandlerScript>& s) {
