@@ -32,10 +32,9 @@ namespace game {
 class CrossPromotionFeed : public plat::Behaviour {
 public:
     struct FeedNames {
-        const char* prefix;       // of every log line: "SelfCrossPromo: "
-        const char* cacheFile;    // the descriptor as downloaded
-        const char* iconPrefix;   // icon of index i: iconPrefix + i + ".png"
-        const char* takeRoutine;  // the routine that takes a downloaded descriptor
+        const char* prefix;      // of every log line: "SelfCrossPromo: "
+        const char* cacheFile;   // the descriptor as downloaded
+        const char* iconPrefix;  // icon of index i: iconPrefix + i + ".png"
     };
 
     std::string configFileUrl;  // empty: app.json "crossPromotionUrl"
@@ -53,7 +52,7 @@ public:
 
     void checkForUpdates();
     plat::Routine<> DownloadJsonDescriptor();
-    // updateMoreAppsPage / updateNativeAds
+    // Takes a downloaded descriptor (updateMoreAppsPage of the self feed, updateNativeAds of the others).
     plat::Routine<> takeDescriptor(std::string responseJson);
     plat::Routine<> updateUI(bool forceReplace);
     plat::Routine<bool> downloadImage(int index);

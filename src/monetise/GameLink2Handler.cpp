@@ -5,7 +5,7 @@
 namespace game {
 
 const CrossPromotionFeed::FeedNames& GameLink2Handler::names() const {
-    static const FeedNames n{"NativeAds: ", "GameLink2_NativeAds.json", "Gamelink2NativeAds_", "updateNativeAds"};
+    static const FeedNames n{"NativeAds: ", "GameLink2_NativeAds.json", "Gamelink2NativeAds_"};
     return n;
 }
 

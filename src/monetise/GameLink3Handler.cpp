@@ -5,7 +5,7 @@
 namespace game {
 
 const CrossPromotionFeed::FeedNames& GameLink3Handler::names() const {
-    static const FeedNames n{"NativeAds: ", "GameLink3_NativeAds.json", "Gamelink3NativeAds_", "updateNativeAds"};
+    static const FeedNames n{"NativeAds: ", "GameLink3_NativeAds.json", "Gamelink3NativeAds_"};
     return n;
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 const CrossPromotionFeed::FeedNames& IconLinkHandler::names() const {
-    static const FeedNames n{"NativeAds: ", "icon_Ads.json", "IconAds_", "updateNativeAds"};
+    static const FeedNames n{"NativeAds: ", "icon_Ads.json", "IconAds_"};
     return n;
 }
 

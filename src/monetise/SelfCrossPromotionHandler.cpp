@@ -5,7 +5,7 @@
 namespace game {
 
 const CrossPromotionFeed::FeedNames& SelfCrossPromotionHandler::names() const {
-    static const FeedNames n{"SelfCrossPromo: ", "Oblan_SelfCrossPromo.json", "SelfCrossPromo_", "updateMoreAppsPage"};
+    static const FeedNames n{"SelfCrossPromo: ", "Oblan_SelfCrossPromo.json", "SelfCrossPromo_"};
     return n;
 }
 

@@ -71,7 +71,8 @@ TEST(CurlWeb, EveryFaultIsAnErrorWithItsCauseAndNoBody) {
         {server.url("/stall"), "timed out"},
         {"file:///etc/passwd", "only http and https"},
         {"ftp://127.0.0.1/x", "only http and https"},
-        {"http://127.0.0.1:1/closed", "127.0.0.1:1/closed: "},  // nothing listens on port 1
+        {"http://127.0.0.1:1/closed", "127.0.0.1:1/closed: "},                   // nothing listens on port 1
+        {"https://127.0.0.1:" + std::to_string(server.port()) + "/404", "SSL"},  // TLS asked of a plain server
     };
     CurlWeb web(shortLimits());
     std::vector<WebRequest> running;
