@@ -19,8 +19,9 @@ void LevelsHandlerScript::onCreate() {
                                        : mode == "ThirdMode"  ? &craneOp
                                                               : nullptr;
     if (!list) return;
+    const plat::Template& level = (*list)[currentLevel - 1];
     try {
-        plat::SceneObject& clone = plat::instantiate((*list)[currentLevel - 1]);
+        plat::SceneObject& clone = plat::instantiate(level);
         _Level = plat::Keep<plat::SceneObject>(clone);
         clone.setActive(true);
     } catch (const plat::Fault& f) {
