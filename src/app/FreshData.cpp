@@ -4,7 +4,12 @@
 #include <system_error>
 #include <vector>
 
+#include "monetise/GameLink2Handler.h"
+#include "monetise/GameLink3Handler.h"
+#include "monetise/IconLinkHandler.h"
+#include "monetise/SelfCrossPromotionHandler.h"
 #include "platform/services/FileAnalytics.h"
+#include "platform/services/RemoteSettings.h"
 #include "platform/services/SqliteSettingsStore.h"
 
 namespace app {
@@ -19,7 +24,10 @@ bool isGameDataFile(std::string_view name) {
     if (auto t = name.rfind(".tmp-"); t != std::string_view::npos && digits(name.substr(t + 5)))
         name = name.substr(0, t);
     const std::string_view save = plat::SqliteSettingsStore::kFileName;
-    if (name == plat::FileAnalytics::kFileName) return true;
+    if (name == plat::FileAnalytics::kFileName || name == plat::RemoteSettings::kCacheFile) return true;
+    for (const auto* feed : {&game::SelfCrossPromotionHandler::kNames, &game::IconLinkHandler::kNames,
+                             &game::GameLink2Handler::kNames, &game::GameLink3Handler::kNames})
+        if (game::CrossPromotionFeed::writes(*feed, name)) return true;
     for (std::string_view suffix : {"", "-wal", "-shm", "-journal"})
         if (name.size() == save.size() + suffix.size() && name.starts_with(save) && name.ends_with(suffix)) return true;
     // settings.sqlite3.corrupt-<unix time>[-n][-wal|-shm|-journal]

@@ -32,6 +32,14 @@ std::string CrossPromotionFeed::iconFile(int index) const {
     return names().iconPrefix + std::to_string(index) + ".png";
 }
 
+bool CrossPromotionFeed::writes(const FeedNames& feed, std::string_view file) {
+    if (file == feed.cacheFile) return true;
+    std::string_view prefix = feed.iconPrefix;
+    if (!file.starts_with(prefix) || !file.ends_with(".png")) return false;
+    std::string_view index = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+    return !index.empty() && index.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 void CrossPromotionFeed::setShown(bool shown) {
     closeControl->setActive(shown);
     PromoImage->object().setActive(shown);

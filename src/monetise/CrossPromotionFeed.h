@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "monetise/CrossPromoDescriptor.h"
 #include "platform/core/Handle.h"
@@ -49,6 +50,8 @@ public:
 
     virtual const FeedNames& names() const = 0;
     std::string iconFile(int index) const;
+    // Is `file` (a name in the data folder) one this feed writes: its cache or an icon?
+    static bool writes(const FeedNames& feed, std::string_view file);
 
     void checkForUpdates();
     plat::Routine<> DownloadJsonDescriptor();

@@ -4,11 +4,6 @@
 
 namespace game {
 
-const CrossPromotionFeed::FeedNames& GameLink2Handler::names() const {
-    static const FeedNames n{"NativeAds: ", "GameLink2_NativeAds.json", "Gamelink2NativeAds_"};
-    return n;
-}
-
 void GameLink2Handler::describe(plat::Schema<GameLink2Handler>& s) {
     describeFeed(s, "closeButton");
     s.staticField("_updatesChecked", &_updatesChecked);

@@ -18,7 +18,8 @@ class GameLink2Handler : public CrossPromotionFeed {
 public:
     static inline plat::ProcessStatic<bool> _updatesChecked{false};
 
-    const FeedNames& names() const override;
+    static constexpr FeedNames kNames{"NativeAds: ", "GameLink2_NativeAds.json", "Gamelink2NativeAds_"};
+    const FeedNames& names() const override { return kNames; }
     static void describe(plat::Schema<GameLink2Handler>& s);
     std::string typeName() const override { return "GameLink2Handler"; }
 

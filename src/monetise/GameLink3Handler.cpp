@@ -4,11 +4,6 @@
 
 namespace game {
 
-const CrossPromotionFeed::FeedNames& GameLink3Handler::names() const {
-    static const FeedNames n{"NativeAds: ", "GameLink3_NativeAds.json", "Gamelink3NativeAds_"};
-    return n;
-}
-
 void GameLink3Handler::describe(plat::Schema<GameLink3Handler>& s) {
     describeFeed(s, "closeButton");
     s.staticField("_updatesChecked", &_updatesChecked);

@@ -18,7 +18,8 @@ class GameLink3Handler : public CrossPromotionFeed {
 public:
     static inline plat::ProcessStatic<bool> _updatesChecked{false};
 
-    const FeedNames& names() const override;
+    static constexpr FeedNames kNames{"NativeAds: ", "GameLink3_NativeAds.json", "Gamelink3NativeAds_"};
+    const FeedNames& names() const override { return kNames; }
     static void describe(plat::Schema<GameLink3Handler>& s);
     std::string typeName() const override { return "GameLink3Handler"; }
 

@@ -18,7 +18,8 @@ class IconLinkHandler : public CrossPromotionFeed {
 public:
     static inline plat::ProcessStatic<bool> _updatesChecked{false};
 
-    const FeedNames& names() const override;
+    static constexpr FeedNames kNames{"NativeAds: ", "icon_Ads.json", "IconAds_"};
+    const FeedNames& names() const override { return kNames; }
     static void describe(plat::Schema<IconLinkHandler>& s);
     std::string typeName() const override { return "IconLinkHandler"; }
 

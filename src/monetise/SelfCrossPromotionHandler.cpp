@@ -4,11 +4,6 @@
 
 namespace game {
 
-const CrossPromotionFeed::FeedNames& SelfCrossPromotionHandler::names() const {
-    static const FeedNames n{"SelfCrossPromo: ", "Oblan_SelfCrossPromo.json", "SelfCrossPromo_"};
-    return n;
-}
-
 void SelfCrossPromotionHandler::describe(plat::Schema<SelfCrossPromotionHandler>& s) {
     describeFeed(s, "closeBtn");
     s.staticField("_updatesChecked", &_updatesChecked);

@@ -18,7 +18,8 @@ class SelfCrossPromotionHandler : public CrossPromotionFeed {
 public:
     static inline plat::ProcessStatic<bool> _updatesChecked{false};
 
-    const FeedNames& names() const override;
+    static constexpr FeedNames kNames{"SelfCrossPromo: ", "Oblan_SelfCrossPromo.json", "SelfCrossPromo_"};
+    const FeedNames& names() const override { return kNames; }
     static void describe(plat::Schema<SelfCrossPromotionHandler>& s);
     std::string typeName() const override { return "SelfCrossPromotionHandler"; }
 

@@ -21,12 +21,18 @@ TEST(FreshData, DeletesOnlyTheGamesOwnFiles) {
                           "settings.sqlite3-journal",
                           "settings.sqlite3.corrupt-1700000000-2",
                           "analytics.jsonl",
-                          "analytics.jsonl.tmp-4242"};
+                          "analytics.jsonl.tmp-4242",
+                          "remote-settings.json",
+                          "Oblan_SelfCrossPromo.json",
+                          "GameLink3_NativeAds.json.tmp-77",
+                          "IconAds_0.png",
+                          "Gamelink2NativeAds_12.png"};
     for (auto* n : ours) put(dir.path / n);
     ASSERT_TRUE(app::wipeGameData(dir.path));
     EXPECT_TRUE(fs::is_empty(dir.path));
     EXPECT_TRUE(app::wipeGameData(dir.path / "never-made"));  // nothing to do
-    for (auto* n : {"settings.sqlite3.bak", "analytics.jsonl.tmp-x", "notes.txt", "settings"})
+    for (auto* n : {"settings.sqlite3.bak", "analytics.jsonl.tmp-x", "notes.txt", "settings", "IconAds_.png",
+                    "IconAds_1.jpg", "photo.png"})
         EXPECT_FALSE(app::isGameDataFile(n)) << n;
 }
 
