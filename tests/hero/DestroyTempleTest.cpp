@@ -81,6 +81,7 @@ TEST(DestroyTempleTest, TheFirstFrameShowsTheCountOutOfThreeAndTheTemplePanel) {
 TEST(DestroyTempleTest, OnlyTheHittingPartOfTheSwingKnocksAPieceOff) {
     TempleLevel r;
     SceneObject& p = r.piece(0, 1);
+    Keep<SceneObject> keep(p);  // read after it is destroyed
     r.strike(p);
     EXPECT_EQ(p.tag(), "drop") << "IsHit is off: nothing happens";
     EXPECT_EQ(r.temples[0]->Health, 2);

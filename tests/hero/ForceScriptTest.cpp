@@ -46,6 +46,7 @@ TEST(ForceScriptTest, PushesOnlyStonesWithinItsRadiusAlongItsForward) {
 TEST(DestroyObjTest, RemovesItsObjectOneSecondAfterEachEnable) {
     HeroRig r;
     auto& fx = r.h.object("Effect");
+    plat::Keep<plat::SceneObject> keep(fx);  // read after it is destroyed
     fx.setActive(false);
     fx.add<DestroyObj>();
     fx.setActive(true);

@@ -41,6 +41,7 @@ struct SandSpots : EarthworksRig {
 TEST(BucketScriptTest, EachSpotIsOnePickUpThatPuffsShrinksAndGoes) {
     SandSpots r;
     auto& first = r.spot("Spot1", 0);
+    plat::Keep<plat::SceneObject> keep(first);  // read after it is destroyed
     r.h.frames(1);
     r.bucket->transform().setPosition({0, 0, 0});
     r.h.frames(2);

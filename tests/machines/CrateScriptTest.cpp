@@ -22,6 +22,7 @@ struct Yard : PropRig {
     SceneObject* fork = nullptr;
     ObjectsManagerforkLifter* manager = nullptr;
     std::vector<SceneObject*> crates, slots, arrows, highlights;
+    std::vector<Keep<SceneObject>> kept;  // read after they are destroyed
 
     explicit Yard(int total) {
         gp->TotalCount = total;
@@ -31,6 +32,7 @@ struct Yard : PropRig {
             auto& slot = zone("Slot" + std::to_string(i), "PipePos", {10.f + 10.f * i, 0, 0}, {2, 6, 2});
             slot.setActive(false);
             slots.push_back(&slot);
+            kept.emplace_back(slot);
         }
         manager = &h.spawn<ObjectsManagerforkLifter>("Manager", [&](ObjectsManagerforkLifter& m) {
             m.TotalObjectsCount = total;
