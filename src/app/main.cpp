@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessApp.h"
+#include "platform/render/Quality.h"
 
 #if GB_WINDOW
 #include <fstream>
@@ -41,6 +42,9 @@ int runWindowed(const app::AppOptions& o) {
     w.screenshotPath = o.screenshot;
     w.seconds = o.seconds.value_or(0);
     w.recordPath = o.record;
+    w.summaryFrames = o.benchFrames;
+    w.paced = !o.unpaced;
+    w.quality = o.quality.value_or(-1);
     w.world.seed = o.seed;
     w.world.physicsStep = 1.0 / 60;
     if (o.script.empty()) {
@@ -85,6 +89,7 @@ int main(int argc, char** argv) {
 #else
     if (!o.headless) std::cerr << "groundbreak: built without the window; running headless\n";
 #endif
+    if (o.quality) plat::Quality::setLevel(*o.quality);
     if (!o.record.empty()) std::cerr << "groundbreak: --record needs the window; nothing is recorded\n";
     return app::runHeadless(o);
 }
