@@ -45,6 +45,7 @@ int runWindowed(const app::AppOptions& o) {
     w.summaryFrames = o.benchFrames;
     w.paced = !o.unpaced;
     w.quality = o.quality.value_or(-1);
+    w.driverQuality = true;
     w.world.seed = o.seed;
     w.world.physicsStep = 1.0 / 60;
     if (o.script.empty()) {

@@ -47,9 +47,11 @@ std::unique_ptr<GameWindow> GameWindow::open(const Config& cfg) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
-    SDL_GL_SetSwapInterval(0);  // the game paces itself; vsync is absent on some displays anyway
-    log(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " +
-        reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", GL " +
+    SDL_GL_SetSwapInterval(0);  // until the game asks for vsync (it paces itself anyway)
+    std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software"})
+        if (renderer.find(name) != std::string::npos) w->software_ = true;
+    log(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " + renderer + ", GL " +
         reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
     IMGUI_CHECKVERSION();
@@ -124,6 +126,8 @@ bool GameWindow::saveScreenshot(const std::string& path) const {
 }
 
 void GameWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+bool GameWindow::setVsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }
 
 ImFont* GameWindow::font(float pixels, bool bold) const {
     ImFont* const* set = bold ? bold_ : regular_;

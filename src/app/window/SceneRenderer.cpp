@@ -5,6 +5,7 @@
 #include "app/window/SceneShaders.h"
 #include "app/window/SkyPalette.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Quality.h"
 #include "platform/world/World.h"
 
 namespace plat {
@@ -24,6 +25,9 @@ SceneRenderer::~SceneRenderer() {
     if (lineVbo_) glDeleteBuffers(1, &lineVbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
 }
 
 bool SceneRenderer::init() {
@@ -64,9 +68,13 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
     for (Camera* c : world.findAll<Camera>())
         if (c->enabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Low levels draw the 3D scene into a smaller target, stretched over the window.
+    int fullW = width, fullH = height;
+    bool scaled = beginScaled(fullW, fullH, Quality::detail().renderScale, width, height);
     std::vector<View> views;
     for (Camera* c : cams) views.push_back(makeView(c, width, height));
     if (views.empty()) views.push_back(makeView(nullptr, width, height));
+    views = visibleViews(views);
 
     // The shadow box follows the main camera (else the first drawn one).
     Camera* mainCam = Camera::main();
@@ -77,6 +85,7 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
     placeShadowBox(*mainView);
     uploadInstances();
     shadowPass(stats);
+    if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -87,9 +96,26 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
         ++stats.cameras;
     }
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
+    if (scaled) endScaled(fullW, fullH);
+    glViewport(0, 0, fullW, fullH);
     glBindVertexArray(0);
     return stats;
+}
+
+std::vector<SceneRenderer::View> SceneRenderer::visibleViews(const std::vector<View>& views) {
+    std::vector<View> shown;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const View& a = views[i];
+        bool covered = false;
+        for (std::size_t j = i + 1; j < views.size() && !covered; ++j) {
+            const View& b = views[j];
+            bool paintsAll = !b.camera || b.camera->clear != Camera::Clear::DepthOnly;
+            covered = paintsAll && b.w > 0 && b.h > 0 && b.x <= a.x && b.y <= a.y && b.x + b.w >= a.x + a.w &&
+                      b.y + b.h >= a.y + a.h;
+        }
+        if (!covered) shown.push_back(a);
+    }
+    return shown;
 }
 
 // Opaque things, terrains, the sky on what they left, lines and particles, then translucent things.
@@ -101,8 +127,13 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     glEnable(GL_SCISSOR_TEST);
     Camera::Clear clear = v.camera ? v.camera->clear : Camera::Clear::Sky;
     Color cc = v.camera ? v.camera->clearColor : Color{sky::kHorizon[0], sky::kHorizon[1], sky::kHorizon[2], 1};
+    bool gradient = Quality::detail().skyGradient;
     glDepthMask(GL_TRUE);
-    if (clear == Camera::Clear::SolidColor) {
+    if (clear == Camera::Clear::Sky && !gradient) {
+        // A plain horizon-coloured clear instead of the sky pass.
+        glClearColor(sky::kHorizon[0], sky::kHorizon[1], sky::kHorizon[2], 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (clear == Camera::Clear::SolidColor) {
         glClearColor(cc.r, cc.g, cc.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
@@ -124,7 +155,7 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     setLitUniforms(v, fog);
     drawRuns(v, false, stats);
     drawTerrains(v, stats);
-    if (clear == Camera::Clear::Sky) drawSky(v, stats);
+    if (clear == Camera::Clear::Sky && gradient) drawSky(v, stats);
     drawLines(world, v, stats);
 
     glEnable(GL_BLEND);

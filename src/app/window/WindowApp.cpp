@@ -64,7 +64,10 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
     if (!window) return 1;
     SceneRenderer renderer;
     if (!renderer.init()) return 1;
-    if (o.quality >= 0) Quality::setLevel(o.quality);
+    if (o.quality >= 0)
+        Quality::setLevel(o.quality);
+    else if (o.driverQuality && window->softwareRenderer())
+        Quality::setLevel(Quality::softwareLevel());
     log("window: quality " + std::to_string(Quality::level()) + " (" +
         Quality::names()[static_cast<std::size_t>(Quality::level())] + ")");
     auto mixer = std::make_shared<SdlAudioMixer>(o.assetsDir);
@@ -95,6 +98,8 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
         UiDriver::of(world);
         ws.setFpsOverlay(o.fpsOverlay);
         ws.setPacing(o.paced && !capture ? step : 0);
+        // Paced frames also wait for the display's refresh where the driver has it (not under Xvfb).
+        window->setVsync(o.paced && !capture && o.fixedDt <= 0);
         if (setup && !setup(world)) return 1;
         if (!o.startScene.empty() && !world.loadNow(o.startScene)) return 1;
 

@@ -19,7 +19,8 @@ struct WindowOptions {
     double fixedDt = 0;             // > 0: a fixed clock of this many seconds per frame (else the real one)
     bool paced = true;              // frames start every 1/60 s (or fixedDt); off: as fast as they go
     std::string recordPath;         // the session's input written here as a play script at the end
-    int quality = -1;               // >= 0: this graphics level, else the default for the GL driver found
+    int quality = -1;               // >= 0: this graphics level for the run
+    bool driverQuality = false;     // without a quality: the level that suits the GL driver found
     std::size_t summaryFrames = 0;  // > 0: the closing frame figures cover only the last this many frames
     // Runs instead of the window's own frame loop (a play script calls
     // World::frame itself); its result is the exit code.

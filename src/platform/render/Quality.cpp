@@ -7,6 +7,7 @@
 namespace plat::Quality {
 namespace {
 constexpr int kDefault = 2;
+constexpr int kSoftware = 1;
 ProcessStatic<int> current_{kDefault};
 }  // namespace
 
@@ -16,7 +17,19 @@ const std::vector<std::string>& names() {
 }
 
 int defaultLevel() { return kDefault; }
+int softwareLevel() { return kSoftware; }
 int level() { return current_; }
 void setLevel(int l) { current_ = std::clamp(l, 0, static_cast<int>(names().size()) - 1); }
+
+Detail detail(int l) {
+    static constexpr Detail kLevels[] = {
+        {0.5f, 0, 0, false, 48},      // Fastest: quarter the pixels, no shadows, no sky pass
+        {0.75f, 512, 30, false, 32},  // Fast
+        {1.f, 1024, 35, true, 24},    // Simple
+        {1.f, 2048, 45, true, 12},    // Good
+        {1.f, 4096, 60, true, 8},     // Beautiful
+    };
+    return kLevels[std::clamp(l, 0, static_cast<int>(names().size()) - 1)];
+}
 
 }  // namespace plat::Quality
