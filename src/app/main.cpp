@@ -1,3 +1,4 @@
+#include <chrono>
 #include <iostream>
 
 #include "app/AppOptions.h"
@@ -18,7 +19,7 @@
 
 namespace {
 #if GB_WINDOW
-int runWindowed(const app::AppOptions& o) {
+int runWindowed(const app::AppOptions& o, std::chrono::steady_clock::time_point start) {
     plat::Log::setEcho(true);
     std::string scriptText;
     if (!o.script.empty()) {
@@ -46,6 +47,7 @@ int runWindowed(const app::AppOptions& o) {
     w.paced = !o.unpaced;
     w.quality = o.quality.value_or(-1);
     w.driverQuality = true;
+    w.processStart = start;
     w.world.seed = o.seed;
     w.world.physicsStep = 1.0 / 60;
     if (o.script.empty()) {
@@ -75,6 +77,7 @@ int runWindowed(const app::AppOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    [[maybe_unused]] auto start = std::chrono::steady_clock::now();
     auto options = app::AppOptions::parse(argc, argv);
     if (!options) {
         std::cerr << "groundbreak: " << options.error() << "\n" << app::AppOptions::usage();
@@ -86,7 +89,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 #if GB_WINDOW
-    if (!o.headless) return runWindowed(o);
+    if (!o.headless) return runWindowed(o, start);
 #else
     if (!o.headless) std::cerr << "groundbreak: built without the window; running headless\n";
 #endif

@@ -73,8 +73,14 @@ void GameWindow::loadFonts(const std::string& assetsDir) {
     std::string bold = findFont(assetsDir, "DejaVuSans-Bold.ttf");
     if (bold.empty()) bold = regular;
     if (!regular.empty()) {
-        for (int i = 0; i < kSizes; ++i) regular_[i] = io.Fonts->AddFontFromFileTTF(regular.c_str(), kFontSizes[i]);
-        for (int i = 0; i < kSizes; ++i) bold_[i] = io.Fonts->AddFontFromFileTTF(bold.c_str(), kFontSizes[i]);
+        // One sample per texel across: a third of the baking at start-up and of
+        // the atlas's memory; at these sizes the letters look the same.
+        ImFontConfig cfg;
+        cfg.OversampleH = 1;
+        cfg.PixelSnapH = true;
+        for (int i = 0; i < kSizes; ++i)
+            regular_[i] = io.Fonts->AddFontFromFileTTF(regular.c_str(), kFontSizes[i], &cfg);
+        for (int i = 0; i < kSizes; ++i) bold_[i] = io.Fonts->AddFontFromFileTTF(bold.c_str(), kFontSizes[i], &cfg);
     }
     trueType_ = regular_[0] && bold_[0];
     if (!trueType_) {
@@ -107,6 +113,11 @@ void GameWindow::beginUi() {
 void GameWindow::endUi() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The font atlas is on the GPU after the first frame: the CPU copy is not needed again.
+    if (!fontPixelsFreed_) {
+        ImGui::GetIO().Fonts->ClearTexData();
+        fontPixelsFreed_ = true;
+    }
 }
 
 bool GameWindow::saveScreenshot(const std::string& path) const {

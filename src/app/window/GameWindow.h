@@ -47,6 +47,7 @@ private:
     bool imgui_ = false;
     bool trueType_ = false;
     bool software_ = false;
+    bool fontPixelsFreed_ = false;
     static constexpr int kSizes = 4;
     ImFont* regular_[kSizes]{};
     ImFont* bold_[kSizes]{};

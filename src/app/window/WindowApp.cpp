@@ -11,6 +11,7 @@
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlAudioMixer.h"
 #include "app/window/SessionRecorder.h"
+#include "app/window/StartupTrace.h"
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -54,16 +55,20 @@ struct SdlVideo {
 }  // namespace
 
 int runWindow(const WindowOptions& o, Services services, const std::function<bool(World&)>& setup) {
+    StartupTrace trace(o.processStart);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SdlVideo video;
     if (!video.ok) {
         log(std::string("window: SDL video does not start: ") + SDL_GetError());
         return 1;
     }
+    trace.mark("SDL");
     auto window = GameWindow::open({"Groundbreak", o.width, o.height, o.assetsDir});
     if (!window) return 1;
+    trace.mark("window");
     SceneRenderer renderer;
     if (!renderer.init()) return 1;
+    trace.mark("renderer");
     if (o.quality >= 0)
         Quality::setLevel(o.quality);
     else if (o.driverQuality && window->softwareRenderer())
@@ -73,6 +78,7 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
     auto mixer = std::make_shared<SdlAudioMixer>(o.assetsDir);
     mixer->open();
     services.audio = mixer;
+    trace.mark("audio");
     auto settings = services.settings;
 
     bool capture = !o.screenshotPath.empty();
@@ -101,7 +107,15 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
         // Paced frames also wait for the display's refresh where the driver has it (not under Xvfb).
         window->setVsync(o.paced && !capture && o.fixedDt <= 0);
         if (setup && !setup(world)) return 1;
+        trace.mark("world");
         if (!o.startScene.empty() && !world.loadNow(o.startScene)) return 1;
+        trace.mark("scene");
+        ws.setFirstPresent([&trace] {
+            trace.mark("first frame");
+            char total[96];
+            std::snprintf(total, sizeof total, "window: first frame shown %.1f ms after start (", trace.totalMs());
+            log(total + trace.line() + ")");
+        });
 
         if (o.drive) {
             code = o.drive(world, ws);

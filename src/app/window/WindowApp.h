@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,8 @@ struct WindowOptions {
     // World::frame itself); its result is the exit code.
     std::function<int(World&, WindowSubsystem&)> drive;
     WorldOptions world;
+    // When the program started, for the start-up figures (default: when the window starts).
+    std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
 };
 
 // Opens the window and plays: makes the world with `services` (their audio

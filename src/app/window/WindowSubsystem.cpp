@@ -127,6 +127,12 @@ void WindowSubsystem::present() {
     window_.swap();
     // The next frame starts with the load: get this picture on screen first.
     if (world_.loadPending()) glFinish();
+    if (firstPresent_) {
+        glFinish();
+        auto f = std::move(firstPresent_);
+        firstPresent_ = nullptr;
+        f();
+    }
 }
 
 bool WindowSubsystem::captureNow(const std::string& path) {
