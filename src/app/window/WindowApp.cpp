@@ -72,7 +72,7 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
     if (o.quality >= 0)
         Quality::setLevel(o.quality);
     else if (o.driverQuality && window->softwareRenderer())
-        Quality::setLevel(Quality::softwareLevel());
+        Quality::setDefaultLevel(Quality::softwareLevel());
     log("window: quality " + std::to_string(Quality::level()) + " (" +
         Quality::names()[static_cast<std::size_t>(Quality::level())] + ")");
     auto mixer = std::make_shared<SdlAudioMixer>(o.assetsDir);

@@ -10,6 +10,9 @@ int level();
 void setLevel(int level);  // clamped into range
 const std::vector<std::string>& names();
 int defaultLevel();
+// Makes `level` the default (and the current level): the window does so for
+// the graphics driver it finds. Back to the built-in default in a fresh run.
+void setDefaultLevel(int level);
 // The level a software rasteriser (no GPU) starts at: the one that holds 60 fps on two cores.
 int softwareLevel();
 
