@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <stb_image_write.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -29,6 +30,10 @@ std::string findFont(const std::string& assetsDir, const char* file) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const Config& cfg) {
+    // Mesa's software rasteriser starts a thread per core. Two hold 60 fps at
+    // our levels' default detail and leave the other cores alone; more only add
+    // hand-over cost on a busy machine. A value the user set wins.
+    setenv("LP_NUM_THREADS", "2", 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
