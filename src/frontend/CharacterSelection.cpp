@@ -179,7 +179,7 @@ void CharacterSelection::ShowRewardedVideo() {
 
 void CharacterSelection::AddCashOnRewardedVideo() {
     DatabaseManager::SetCash(1000);
-    cashText->text = std::to_string(DatabaseManager::GetCash());
+    if (const auto& panel = *instance) panel->UpdateCashText();
 }
 
 void CharacterSelection::AddCoins() {
@@ -234,7 +234,7 @@ void CharacterSelection::describe(Schema<CharacterSelection>& s) {
     s.op("LoadLevelNextttt", &CharacterSelection::LoadLevelNextttt);
     s.op("BackButtonClicked", &CharacterSelection::BackButtonClicked);
     s.op("ShowRewardedVideo", &CharacterSelection::ShowRewardedVideo);
-    s.op("AddCashOnRewardedVideo", &CharacterSelection::AddCashOnRewardedVideo);
+    s.staticOp("AddCashOnRewardedVideo", &CharacterSelection::AddCashOnRewardedVideo);
     s.op("AddCoins", &CharacterSelection::AddCoins);
     s.op("UpdateCashText", &CharacterSelection::UpdateCashText);
 }

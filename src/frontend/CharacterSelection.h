@@ -67,7 +67,8 @@ public:
 
     // --- cash ---
     void ShowRewardedVideo();
-    void AddCashOnRewardedVideo();  // reward kind 13
+    // Reward kind 13: pays even when the panel closed while the video ran.
+    static void AddCashOnRewardedVideo();
     void AddCoins();
     void UpdateCashText();
 

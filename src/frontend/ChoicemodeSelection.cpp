@@ -245,15 +245,24 @@ void ChoicemodeSelection::BackClicked() {
 
 void ChoicemodeSelection::LoadPreviousScene() { Scenes::load("MainMenu"); }
 
+ChoicemodeSelection* ChoicemodeSelection::live() {
+    const auto& screen = *instance;
+    return screen ? screen.get() : nullptr;
+}
+
 void ChoicemodeSelection::UnlockLevelOnVideo_Success() {
-    int t = tempVideoLevelNo;
-    VideoLocks[t]->setActive(false);
-    Locks[t]->setActive(false);
-    buttons[t]->interactable = true;
-    t = t + 1;
-    Settings::setInt(unlockedKey(Selection::choiceModeName), t);
-    DatabaseManager::SetLevelNo(t, Selection::choiceModeName);
-    SetLevelOnVideo(t);
+    const int cell = tempVideoLevelNo;
+    ChoicemodeSelection* screen = live();
+    if (screen) {
+        // A cell the grid does not have aborts here, before anything is stored.
+        screen->VideoLocks[cell]->setActive(false);
+        screen->Locks[cell]->setActive(false);
+        screen->buttons[cell]->interactable = true;
+    }
+    const int level = cell + 1;
+    Settings::setInt(unlockedKey(Selection::choiceModeName), level);
+    DatabaseManager::SetLevelNo(level, Selection::choiceModeName);
+    if (screen) screen->SetLevelOnVideo(level);
 }
 
 void ChoicemodeSelection::SetLevelOnVideo(int level) {
@@ -268,22 +277,26 @@ void ChoicemodeSelection::SetLevelOnVideo(int level) {
 
 void ChoicemodeSelection::UnlockSecondModeOnVideo() {
     Settings::setInt("SecondModeUnlcoked", 1);
-    SecondModeLock->setActive(false);
-    ThirdModeLock->setActive(false);
-    NextBtn->setActive(true);
     Settings::setInt("T_LevelsSecondMode", 1);
-    for (int i = 0; i < kGridCells; ++i) VideoLocks[i]->setActive(false);
-    CheckVideoLevelStatus();
+    ChoicemodeSelection* screen = live();
+    if (!screen) return;
+    screen->SecondModeLock->setActive(false);
+    screen->ThirdModeLock->setActive(false);
+    screen->NextBtn->setActive(true);
+    for (int i = 0; i < kGridCells; ++i) screen->VideoLocks[i]->setActive(false);
+    screen->CheckVideoLevelStatus();
 }
 
 void ChoicemodeSelection::UnlockThirdmodeOnVideo() {
     Settings::setInt("ThirdModeUnlcoked", 1);
-    ThirdModeLock->setActive(false);
-    NextBtn->setActive(true);
-    SecondModeLock->setActive(false);
     Settings::setInt("T_LevelsThirdMode", 1);
-    for (int i = 0; i < kGridCells; ++i) VideoLocks[i]->setActive(false);
-    CheckVideoLevelStatus();
+    ChoicemodeSelection* screen = live();
+    if (!screen) return;
+    screen->ThirdModeLock->setActive(false);
+    screen->NextBtn->setActive(true);
+    screen->SecondModeLock->setActive(false);
+    for (int i = 0; i < kGridCells; ++i) screen->VideoLocks[i]->setActive(false);
+    screen->CheckVideoLevelStatus();
 }
 
 void ChoicemodeSelection::WatchVideoToUnlcok(int num) {
@@ -352,7 +365,7 @@ void ChoicemodeSelection::describe(Schema<ChoicemodeSelection>& s) {
     s.field("totalLevelCount", &C::totalLevelCount);
     s.field("totalLevels", &C::totalLevels);
     s.field("levelNo", &C::levelNo);
-    s.field("tempVideoLevelNo", &C::tempVideoLevelNo);
+    s.staticField("tempVideoLevelNo", &tempVideoLevelNo);
     s.field("story", &C::story);
     s.field("custominterCount", &C::custominterCount);
     s.field("CurrentVideoNo", &C::CurrentVideoNo);
@@ -380,9 +393,9 @@ void ChoicemodeSelection::describe(Schema<ChoicemodeSelection>& s) {
     s.op("SelectLevel", &C::SelectLevel);
     s.op("DescriptionBoxFun", &C::DescriptionBoxFun);
     s.op("SetLevelOnVideo", &C::SetLevelOnVideo);
-    s.op("UnlockLevelOnVideo_Success", &C::UnlockLevelOnVideo_Success);
-    s.op("UnlockSecondModeOnVideo", &C::UnlockSecondModeOnVideo);
-    s.op("UnlockThirdmodeOnVideo", &C::UnlockThirdmodeOnVideo);
+    s.staticOp("UnlockLevelOnVideo_Success", &C::UnlockLevelOnVideo_Success);
+    s.staticOp("UnlockSecondModeOnVideo", &C::UnlockSecondModeOnVideo);
+    s.staticOp("UnlockThirdmodeOnVideo", &C::UnlockThirdmodeOnVideo);
 }
 GB_COMPONENT(ChoicemodeSelection);
 

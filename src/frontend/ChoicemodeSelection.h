@@ -71,7 +71,9 @@ public:
     int totalLevelCount = 0;
     int totalLevels = 0;
     int levelNo = 0;
-    int tempVideoLevelNo = 0;
+    // Cell of the level whose video unlock is pending; process-wide so the
+    // unlock is kept when the screen closed while the video ran.
+    static inline plat::ProcessStatic<int> tempVideoLevelNo{0};
     std::string story;
     int custominterCount = 0;
     int CurrentVideoNo = 0;
@@ -102,10 +104,11 @@ public:
     void DescriptionBoxFun(int current);
     void SetLevelOnVideo(int level);
 
-    // Reward kinds 14, 19, 20.
-    void UnlockLevelOnVideo_Success();
-    void UnlockSecondModeOnVideo();
-    void UnlockThirdmodeOnVideo();
+    // Reward kinds 14, 19, 20: stored whether or not the screen is still
+    // shown; a live screen also shows the change.
+    static void UnlockLevelOnVideo_Success();
+    static void UnlockSecondModeOnVideo();
+    static void UnlockThirdmodeOnVideo();
 
     std::string typeName() const override { return "ChoicemodeSelection"; }
 
@@ -113,6 +116,8 @@ protected:
     void onStart() override;
 
 private:
+    // The screen while it is shown, else nullptr.
+    static ChoicemodeSelection* live();
     plat::Routine<> PlayText();
     void moveGlow(int index);
     const std::string& objectiveText(int mode, int level);

@@ -1,6 +1,7 @@
 #include "frontend/MainMenuScript.h"
 
 #include <cstdio>
+#include "frontend/SettingScript.h"
 
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
@@ -90,9 +91,23 @@ std::string MainMenuScript::developerPageUrl() {
 
 void MainMenuScript::showCash() { cashText->text = std::to_string(DatabaseManager::GetCash()); }
 
+void MainMenuScript::showDailyCash() { dailyrewardCoinsText->text = std::to_string(DatabaseManager::GetCash()); }
+
+MainMenuScript* MainMenuScript::live() {
+    const auto& menu = *instance;
+    return menu ? menu.get() : nullptr;
+}
+
+void MainMenuScript::markToday() {
+    DailyReward* calendar = subscribed_.tryGet();
+    const int day = calendar ? calendar->dayAvailable() : 0;
+    for (int i = 0; i < todayMarks.size(); ++i) todayMarks[i]->setActive(i + 1 == day);
+}
+
 // --- lifecycle ---
 
 void MainMenuScript::onCreate() {
+    coinsForDoubleReward = 0;  // a new visit: nothing claimed yet to double
     if (Settings::getInt("AgeVerify") != 0) {
         AgePanel->setActive(false);
     } else {
@@ -128,8 +143,13 @@ void MainMenuScript::onStart() {
         Settings::setFloat("sound", 1.0f);
     }
     Listener::setVolume(Settings::getFloat("sound"));
+    // Every run passes the menu: the graphics level chosen last time is in force.
+    SettingScript::ApplyStoredQuality();
     showCash();
     privacyDial->setActive(Settings::getInt("Privacy") == 0);
+    // Double is offered once a cash prize was claimed, never before.
+    doubleRewardBtn->interactable = false;
+    markToday();
 }
 
 // --- first run ---
@@ -161,6 +181,7 @@ void MainMenuScript::hidehand() { hand->setActive(false); }
 // --- daily prize ---
 
 void MainMenuScript::OnClaimPrizeDailyReward(int day) {
+    markToday();  // claimed: today's card is no longer waiting
     switch (day) {
         case 1: AddCashReward(1000); break;
         case 2:
@@ -186,16 +207,19 @@ void MainMenuScript::AddCashReward(int coins) {
     coinsForDoubleReward = coins;
     DatabaseManager::SetCash(coins);
     showCash();
-    dailyrewardCoinsText->text = std::to_string(DatabaseManager::GetCash());
+    showDailyCash();
+    doubleRewardBtn->interactable = true;
 }
 
 void MainMenuScript::DoubleRewardAdded() {
-    doubleRewardBtn->interactable = false;
-    DatabaseManager::SetCash(coinsForDoubleReward);
+    DatabaseManager::SetCash(*coinsForDoubleReward);
     // One double per prize: a repeated reward of this kind pays nothing more.
     coinsForDoubleReward = 0;
-    showCash();
-    dailyrewardCoinsText->text = std::to_string(DatabaseManager::GetCash());
+    if (auto* menu = live()) {
+        menu->doubleRewardBtn->interactable = false;
+        menu->showCash();
+        menu->showDailyCash();
+    }
 }
 
 // --- videos ---
@@ -217,7 +241,7 @@ void MainMenuScript::ShowRewardedVideoforDoubleReward() {
 
 void MainMenuScript::AddCashOnRewardedVideo() {
     DatabaseManager::SetCash(1000);
-    showCash();
+    if (auto* menu = live()) menu->showCash();
 }
 
 void MainMenuScript::Add1000CashOnRewardedVideo() { AddCashOnRewardedVideo(); }
@@ -251,7 +275,8 @@ void MainMenuScript::describe(Schema<MainMenuScript>& s) {
     s.field("cashText", &MainMenuScript::cashText);
     s.field("dailyrewardCoinsText", &MainMenuScript::dailyrewardCoinsText);
     s.field("doubleRewardBtn", &MainMenuScript::doubleRewardBtn);
-    s.field("coinsForDoubleReward", &MainMenuScript::coinsForDoubleReward);
+    s.staticField("coinsForDoubleReward", &coinsForDoubleReward);
+    s.field("todayMarks", &MainMenuScript::todayMarks);
     s.field("AgePanel", &MainMenuScript::AgePanel);
     s.field("ageSlider", &MainMenuScript::ageSlider);
     s.field("AgeText", &MainMenuScript::AgeText);
@@ -269,13 +294,13 @@ void MainMenuScript::describe(Schema<MainMenuScript>& s) {
     s.op("hidehand", &MainMenuScript::hidehand);
     s.op("OnClaimPrizeDailyReward", &MainMenuScript::OnClaimPrizeDailyReward);
     s.op("AddCashReward", &MainMenuScript::AddCashReward);
-    s.op("DoubleRewardAdded", &MainMenuScript::DoubleRewardAdded);
+    s.staticOp("DoubleRewardAdded", &MainMenuScript::DoubleRewardAdded);
     s.op("ShowRewardedVideo", &MainMenuScript::ShowRewardedVideo);
     s.op("ShowRewardedVideoFreeVehicle", &MainMenuScript::ShowRewardedVideoFreeVehicle);
     s.op("ShowRewardedVideoforDoubleReward", &MainMenuScript::ShowRewardedVideoforDoubleReward);
-    s.op("AddCashOnRewardedVideo", &MainMenuScript::AddCashOnRewardedVideo);
-    s.op("Add1000CashOnRewardedVideo", &MainMenuScript::Add1000CashOnRewardedVideo);
-    s.op("SuccessRewardFreeVehicle", &MainMenuScript::SuccessRewardFreeVehicle);
+    s.staticOp("AddCashOnRewardedVideo", &MainMenuScript::AddCashOnRewardedVideo);
+    s.staticOp("Add1000CashOnRewardedVideo", &MainMenuScript::Add1000CashOnRewardedVideo);
+    s.staticOp("SuccessRewardFreeVehicle", &MainMenuScript::SuccessRewardFreeVehicle);
     s.op("PlayClicked", &MainMenuScript::PlayClicked);
     s.op("LoadNextScene", &MainMenuScript::LoadNextScene);
     s.op("LikeClicked", &MainMenuScript::LikeClicked);

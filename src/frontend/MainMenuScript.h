@@ -30,7 +30,11 @@ public:
     plat::Ref<plat::Text> cashText;
     plat::Ref<plat::Text> dailyrewardCoinsText;
     plat::Ref<plat::Button> doubleRewardBtn;
-    int coinsForDoubleReward = 0;
+    // Cash of the last daily prize claimed during this visit; process-wide so
+    // a double video that ends after the menu closed still pays it.
+    static inline plat::ProcessStatic<int> coinsForDoubleReward{0};
+    // One "today" mark per day card, shown on the day that can be claimed now.
+    plat::List<plat::Ref<plat::SceneObject>> todayMarks;
     plat::Ref<plat::SceneObject> AgePanel;
     plat::Ref<plat::Slider> ageSlider;
     plat::Ref<plat::Text> AgeText;
@@ -53,15 +57,17 @@ public:
     // --- daily prize ---
     void OnClaimPrizeDailyReward(int day);
     void AddCashReward(int coins);
-    void DoubleRewardAdded();  // reward kind 18
 
     // --- videos ---
     void ShowRewardedVideo();
     void ShowRewardedVideoFreeVehicle();
     void ShowRewardedVideoforDoubleReward();
-    void AddCashOnRewardedVideo();      // reward kind 2
-    void Add1000CashOnRewardedVideo();  // reward kind 9
-    void SuccessRewardFreeVehicle();    // reward kind 17
+    // Reward handlers pay into the store whether or not the menu is still
+    // shown (a video may end after it closed); a live menu shows the new cash.
+    static void DoubleRewardAdded();           // reward kind 18
+    static void AddCashOnRewardedVideo();      // reward kind 2
+    static void Add1000CashOnRewardedVideo();  // reward kind 9
+    static void SuccessRewardFreeVehicle();    // reward kind 17
 
     // --- other controls ---
     void PlayClicked();
@@ -87,6 +93,10 @@ protected:
 
 private:
     void showCash();
+    void showDailyCash();
+    void markToday();
+    // The live menu, or nullptr once it closed.
+    static MainMenuScript* live();
     plat::Event<int>::Token claimToken_ = 0;
     plat::Ref<plat::DailyReward> subscribed_;
 };

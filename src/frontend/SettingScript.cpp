@@ -1,64 +1,58 @@
 #include "frontend/SettingScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/Listener.h"
-#include "platform/core/ProcessStatic.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/render/Quality.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/SceneObject.h"
 #include "sound/SoundManager.h"
 
-#if __has_include("platform/render/Quality.h")
-#include "platform/render/Quality.h"
-#define GB_HAS_QUALITY 1
-#endif
-
 namespace game {
 using namespace plat;
 
-namespace {
-#ifndef GB_HAS_QUALITY
-// Stand-in for the engine's quality level until the render state is in the build.
-ProcessStatic<int> qualityLevel{0};
-#endif
+int SettingScript::QualityLevel() { return Quality::level(); }
 
-void setEngineQuality(int level) {
-#ifdef GB_HAS_QUALITY
-    Quality::setLevel(level);
-#else
-    qualityLevel = level;
-#endif
+void SettingScript::ApplyStoredQuality() {
+    if (Settings::has(kQualityKey)) Quality::setLevel(Settings::getInt(kQualityKey));
 }
-}  // namespace
 
-int SettingScript::QualityLevel() {
-#ifdef GB_HAS_QUALITY
-    return Quality::level();
-#else
-    return *qualityLevel;
-#endif
-}
+int SettingScript::ChoiceForLevel(int level) { return level >= 4 ? 2 : level >= 2 ? 1 : 0; }
 
 void SettingScript::hideIndicators() {
     for (auto& d : soundDibi) d->setActive(false);
 }
 
-void SettingScript::onStart() {
-    soundVal = Settings::getFloat("sound");
+void SettingScript::showIndicatorsUpTo(int step) {
     hideIndicators();
-    if (soundVal == 0) return;
-    for (int i = 0; i < soundDibi.size() && (i == 0 || static_cast<float>(i) < soundVal); ++i)
-        soundDibi[i]->setActive(true);
+    if (step <= 0) return;
+    for (int i = 0; i <= step && i < soundDibi.size(); ++i) soundDibi[i]->setActive(true);
+}
+
+void SettingScript::markChoice(int no) {
+    for (auto& m : CheckMarks) m->setActive(false);
+    CheckMarks[no]->setActive(true);
+}
+
+void SettingScript::onStart() {
+    // Older saves stored the step itself (up to 4): the volume is 0..1.
+    soundVal = std::clamp(Settings::getFloat("sound"), 0.f, 1.f);
+    showIndicatorsUpTo(static_cast<int>(std::lround(soundVal * static_cast<float>(std::max(volumeSteps, 1)))));
+    // The mark shows what runs now, not what the scene was saved with.
+    if (!CheckMarks.empty()) markChoice(std::min(ChoiceForLevel(Quality::level()), CheckMarks.size() - 1));
 }
 
 void SettingScript::SetSoundValue(int val) {
-    Listener::setVolume(static_cast<float>(val));
-    Settings::setFloat("sound", static_cast<float>(val));
+    const int steps = std::max(volumeSteps, 1);
+    const float volume = std::clamp(static_cast<float>(val) / static_cast<float>(steps), 0.f, 1.f);
+    Listener::setVolume(volume);
+    Settings::setFloat("sound", volume);
     // A settings panel opened without the sound service still updates its indicators.
-    if (auto sm = SoundManager::Instance()) sm->MainMenuSound->setVolume(static_cast<float>(val));
-    hideIndicators();
-    if (val == 0) return;
-    for (int i = 0; i <= val && i < soundDibi.size(); ++i) soundDibi[i]->setActive(true);
+    if (auto sm = SoundManager::Instance()) sm->MainMenuSound->setVolume(volume);
+    showIndicatorsUpTo(val);
 }
 
 void SettingScript::SetSound(Ref<Slider> slider) {
@@ -68,24 +62,28 @@ void SettingScript::SetSound(Ref<Slider> slider) {
 }
 
 void SettingScript::SetGameQuality(int no) {
-    for (auto& m : CheckMarks) m->setActive(false);
-    CheckMarks[no]->setActive(true);
+    markChoice(no);
+    int level = 0;
     switch (no) {
-        case 0: setEngineQuality(0); break;
-        case 1: setEngineQuality(2); break;
-        case 2: setEngineQuality(4); break;
-        default: break;
+        case 0: level = 0; break;
+        case 1: level = 2; break;
+        case 2: level = 4; break;
+        default: return;
     }
+    Quality::setLevel(level);
+    Settings::setInt(kQualityKey, level);
 }
 
 void SettingScript::describe(Schema<SettingScript>& s) {
     s.field("soundVal", &SettingScript::soundVal);
+    s.field("volumeSteps", &SettingScript::volumeSteps);
     s.field("soundDibi", &SettingScript::soundDibi);
     s.field("CheckMarks", &SettingScript::CheckMarks);
     s.op("SetSoundValue", &SettingScript::SetSoundValue);
     s.op("SetSound", &SettingScript::SetSound);
     s.op("SetGameQuality", &SettingScript::SetGameQuality);
     s.staticOp("QualityLevel", &SettingScript::QualityLevel);
+    s.staticOp("ApplyStoredQuality", &SettingScript::ApplyStoredQuality);
 }
 GB_COMPONENT(SettingScript);
 

@@ -31,23 +31,31 @@ void StoreScript::onEnable() {
 
 void StoreScript::ShowRewardedAd(int no) {
     CurrentVideoNo = no;
+    // An unknown offer aborts here, before a video is asked for.
+    pending_ = PendingOffer{no, numberOfvideo[no], reward[no]};
     log("Show Rewarded AD : " + std::to_string(no));
     Data_ZT::AdType = 6;
     RewardedAdsController::Instance->ShowRewardedAd();
 }
 
 void StoreScript::WatchStatus() {
-    const int n = CurrentVideoNo;
-    const int needed = numberOfvideo[n];  // an unknown offer aborts before anything is counted
+    const PendingOffer p = *pending_;
+    if (p.offer < 0) {
+        log("WatchStatus: no store offer was asked for; nothing counted");
+        return;
+    }
+    const int n = p.offer;
     const int watched = Settings::getInt(countKey(n)) + 1;
     Settings::setInt(countKey(n), watched);
     // At or past the goal: a count left above a lowered goal still pays instead of never again.
-    if (watched >= needed) {
-        DatabaseManager::SetCash(reward[n]);
+    if (watched >= p.needed) {
+        DatabaseManager::SetCash(p.reward);
         Settings::setInt(countKey(n), 0);
     }
-    watchvideoCount[n]->text = progress(Settings::getInt(countKey(n)), needed);
-    showCash();
+    if (const auto& store = *instance) {
+        store->watchvideoCount[n]->text = progress(Settings::getInt(countKey(n)), p.needed);
+        store->showCash();
+    }
     log(std::to_string(n));
 }
 
@@ -61,7 +69,7 @@ void StoreScript::describe(Schema<StoreScript>& s) {
     s.field("moneytext", &StoreScript::moneytext);
     s.field("CurrentVideoNo", &StoreScript::CurrentVideoNo);
     s.op("ShowRewardedAd", &StoreScript::ShowRewardedAd);
-    s.op("WatchStatus", &StoreScript::WatchStatus);
+    s.staticOp("WatchStatus", &StoreScript::WatchStatus);
 }
 GB_COMPONENT(StoreScript);
 

@@ -30,7 +30,9 @@ public:
     int CurrentVideoNo = 0;
 
     void ShowRewardedAd(int no);
-    void WatchStatus();  // reward kind 6
+    // Reward kind 6: counts the video for the offer it was asked for, and pays
+    // when its goal is reached, also when the store closed while it ran.
+    static void WatchStatus();
 
     std::string typeName() const override { return "StoreScript"; }
 
@@ -38,6 +40,13 @@ protected:
     void onEnable() override;
 
 private:
+    // The offer a pending video counts for, taken from the panel at the request.
+    struct PendingOffer {
+        int offer = -1;  // none asked for yet
+        int needed = 0, reward = 0;
+    };
+    static inline plat::ProcessStatic<PendingOffer> pending_{};
+
     void showCash();
 };
 

@@ -184,7 +184,7 @@ void VehicleSelectionScript::ShowRewardedVideo() {
 
 void VehicleSelectionScript::AddCashOnRewardedVideo() {
     DatabaseManager::SetCash(1000);
-    cashText->text = std::to_string(DatabaseManager::GetCash());
+    if (const auto& garage = *instance) garage->UpdateCashText();
 }
 
 void VehicleSelectionScript::UpdateCashText() { cashText->text = std::to_string(DatabaseManager::GetCash()); }
@@ -253,7 +253,7 @@ void VehicleSelectionScript::describe(Schema<VehicleSelectionScript>& s) {
     s.op("LoadNextScene", &V::LoadNextScene);
     s.op("LoadLevelNextttt", &V::LoadLevelNextttt);
     s.op("ShowRewardedVideo", &V::ShowRewardedVideo);
-    s.op("AddCashOnRewardedVideo", &V::AddCashOnRewardedVideo);
+    s.staticOp("AddCashOnRewardedVideo", &V::AddCashOnRewardedVideo);
     s.op("UpdateCashText", &V::UpdateCashText);
     s.op("AddCoins", &V::AddCoins);
     s.op("BackButtonClicked", &V::BackButtonClicked);

@@ -66,7 +66,8 @@ public:
 
     void ShowRewardedVideo();
     // Reward kind 5.
-    void AddCashOnRewardedVideo();
+    // Reward kind 5: pays even when the garage closed while the video ran.
+    static void AddCashOnRewardedVideo();
     // Reward kind 8, after the dispatcher added the cash.
     void UpdateCashText();
     void AddCoins();

@@ -19,11 +19,16 @@ void DriveControls::Right(bool held) {
     if (auto* v = VehicleController::activePlayer()) v->setRightHeld(held);
 }
 
+void DriveControls::Brake(bool held) {
+    if (auto* v = VehicleController::activePlayer()) v->setBrakeHeld(held);
+}
+
 void DriveControls::describe(plat::Schema<DriveControls>& s) {
     s.staticOp("Accelerate", &DriveControls::Accelerate);
     s.staticOp("Reverse", &DriveControls::Reverse);
     s.staticOp("Left", &DriveControls::Left);
     s.staticOp("Right", &DriveControls::Right);
+    s.staticOp("Brake", &DriveControls::Brake);
 }
 
 GB_STATIC_CLASS(DriveControls);

@@ -13,6 +13,9 @@ public:
     static void Reverse(bool held);
     static void Left(bool held);
     static void Right(bool held);
+    // The wheel brakes; the HUD's brake hold pairs it with the pressure brake,
+    // so a braked machine also stays put while its booms swing.
+    static void Brake(bool held);
 
     static void describe(plat::Schema<DriveControls>& s);
 };

@@ -40,7 +40,10 @@ plat::Routine<> TrollyPoint::load(plat::Ref<plat::Transform> player) {
     SandObj->setActive(true);
     plat::tweenScale(SandObj->transform(), {1, 1, 1}, 2.f);
     co_await plat::seconds(1.f);
-    TrollyScript::resetCamera(*this, 158.f);
+    // The spot goes inactive below, in this same step: the camera's reset runs
+    // on the camera, or the turn flag would never go off and the view would
+    // stay locked at this yaw.
+    TrollyScript::resetCamera(158.f);
     player->object().require<plat::RigidBody>().setKinematic(false);
     object().setActive(false);
     FinalPoint->setActive(true);

@@ -25,9 +25,8 @@ void TrollyScript::turnCamera(float angle) {
     cam->turnFlag = true;
 }
 
-void TrollyScript::resetCamera(plat::Behaviour& owner, float angle) {
-    // The camera's reset routine, owned by the caller: it ends with the caller's object.
-    if (auto* cam = plat::findFirst<plat::OrbitCamera>()) owner.startRoutine(cam->resetTurn(angle), "resetTurn");
+void TrollyScript::resetCamera(float angle) {
+    if (auto* cam = plat::findFirst<plat::OrbitCamera>()) cam->ResetTurn(angle);
 }
 
 void TrollyScript::onStart() {

@@ -25,9 +25,9 @@ public:
     // The hero's orbit camera, reached by name (quiet when the level has none).
     // Turn towards `angle` degrees while the turn flag is on.
     static void turnCamera(float angle);
-    // The camera's reset: turn angle `angle`, and the turn flag off 0.5 s later
-    // (scheduled on `owner` when the camera has no reset of its own).
-    static void resetCamera(plat::Behaviour& owner, float angle);
+    // The camera's reset: turn angle `angle`, and the turn flag off 0.5 s later.
+    // The routine runs on the camera, so it outlives the caller's object.
+    static void resetCamera(float angle);
 
     static void describe(plat::Schema<TrollyScript>& s);
     std::string typeName() const override { return "TrollyScript"; }

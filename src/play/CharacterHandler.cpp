@@ -1,6 +1,7 @@
 #include "play/CharacterHandler.h"
 
 #include "platform/core/Log.h"
+#include "platform/packages/CameraShake.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/World.h"
@@ -30,6 +31,8 @@ void CharacterHandler::onCreate() {
     if (*Selection::IsSuperHero) a = a + 1;
     playerNum = a;
     player = Ref<SceneObject>(instantiate(Characters[a]));
+    // The templates are the hero panel's models, kept switched off there.
+    player->setActive(true);
 
     Transform& followed = makeChild ? parent.get() : player->transform();
     if (makeChild) {
@@ -37,6 +40,7 @@ void CharacterHandler::onCreate() {
         player->transform().setLocalPosition({0, 0, 0});
         player->transform().setLocalRotation(Quat::identity());
     }
+    if (OrbitCamBasic) OrbitCamBasic->setActive(true);
     follow(OrbitCamBasic.tryGet(), "OrbitCamera", followed);
     follow(nullptr, "Minimap", followed);
     parent->object().setActive(true);
@@ -46,6 +50,9 @@ void CharacterHandler::onStart() {
     GamePlayScript& gp = **GamePlayScript::instance;
     gp.CarControls->setActive(false);
     gp.CarCam->setActive(false);
+    // The level's shakes go to the hero's camera once the vehicle camera is off.
+    if (OrbitCamBasic)
+        if (auto* shake = OrbitCamBasic->getInChildren<CameraShake>(true)) gp.CamShake = Ref<CameraShake>(*shake);
 }
 
 void CharacterHandler::describe(Schema<CharacterHandler>& s) {

@@ -18,7 +18,10 @@ namespace game {
 // Characters[a], a = stored "SelectedCharacter" (+ 1 for a superhero; index
 // 0 is the plain hero), optionally under `parent` at local pose zero; the
 // orbit camera and the minimap follow `parent` (with makeChild) or the
-// player. At its first frame it hides the vehicle controls and camera.
+// player. The clone and the orbit camera are switched on (the templates are
+// the hero panel's models, kept off there). At its first frame it hides the
+// vehicle controls and camera, and the level's camera shakes (CamShake) go to
+// the orbit camera's shake receiver when it has one.
 // An index beyond Characters is a fault: the list must cover every hero.
 class CharacterHandler : public plat::Behaviour {
 public:

@@ -64,6 +64,7 @@ std::string GamePlayScript::ToMinuteSeconds(float time) {
 
 void GamePlayScript::onCreate() {
     instance = Keep<GamePlayScript>(*this);
+    doublePending = 0;  // a new level: nothing paid yet to double
     Time::setScale(1);
     // The vehicle package reads the held pressure brake every physics step.
     VehicleController::pressureBrake = std::function<bool()>([] { return *isPressureBrake; });
@@ -140,6 +141,8 @@ void GamePlayScript::ShowGameOver() {
         sm->MainMenuSound->stop();
         sm->PlaySfx(sm->failedClip);
     }
+    // One dialog at a time: the time-up offer gives way to the failure.
+    TimeUpDialouge->setActive(false);
     failedImg->setActive(true);
     GameComplete = true;
     Controls->setActive(false);
@@ -156,6 +159,13 @@ void GamePlayScript::GameOverFun() {
 // --- completion ---
 
 void GamePlayScript::ShowGameComplete() {
+    // Several task scripts may report the same last placement; the level ends
+    // and pays once, and the dialog keeps showing what was paid.
+    if (completed_) {
+        log("ShowGameComplete: the level is already complete");
+        return;
+    }
+    completed_ = true;
     GameCompleteSound->play();
     TimeUpDialouge->setActive(false);
     silenceVehicles();
@@ -176,6 +186,7 @@ void GamePlayScript::ShowGameComplete() {
     totalCoins = LevelPay::completionPay(used);
     TotalCoinsText->text = std::to_string(totalCoins);
     LevelPay::pay(totalCoins);
+    doublePending = totalCoins;
 
     sendAnalytics(Analytics::Status::Complete);
 
@@ -205,9 +216,14 @@ void GamePlayScript::GameCompleteFun() {
 }
 
 void GamePlayScript::DoubleCashReward() {
-    doubleCoins->interactable = false;
-    TotalCoinsText->text = std::to_string(2 * totalCoins);
-    LevelPay::pay(totalCoins);
+    const int pay = *doublePending;
+    // One double per completion: a repeated reward of this kind pays nothing more.
+    doublePending = 0;
+    LevelPay::pay(pay);
+    if (const auto& level = *instance; level && pay > 0) {
+        level->doubleCoins->interactable = false;
+        level->TotalCoinsText->text = std::to_string(2 * pay);
+    }
 }
 
 // --- moving on ---
@@ -219,9 +235,11 @@ void GamePlayScript::NextClicked() {
 }
 
 void GamePlayScript::SkipLevelOnVideo() {
-    currentLevel = DatabaseManager::GetLevelNo();
     LevelPay::skipLevel();
-    NextClicked();
+    const auto& level = *instance;
+    if (!level) return;  // the level was left: the unlock is kept, nothing to move on from
+    level->currentLevel = DatabaseManager::GetLevelNo();
+    level->NextClicked();
 }
 
 void GamePlayScript::UnlockVehicleOnRewardedVideo() {
@@ -366,6 +384,7 @@ void GamePlayScript::describeLevel(Schema<GamePlayScript>& s) {
     GB_STATIC(s, currentTime);
     GB_STATIC(s, InWater);
     GB_STATIC(s, isPressureBrake);
+    GB_STATIC(s, doublePending);
 
     GB_FIELD(s, LevelTime);
     GB_FIELD(s, totalTime);
@@ -454,9 +473,9 @@ void GamePlayScript::describeLevelOps(Schema<GamePlayScript>& s) {
     GB_OP(s, ShowGameComplete);
     GB_OP(s, ShowGameOver);
     GB_OP(s, Add10MintsOnVideo);
-    GB_OP(s, UnlockVehicleOnRewardedVideo);
-    GB_OP(s, DoubleCashReward);
-    GB_OP(s, SkipLevelOnVideo);
+    s.staticOp("UnlockVehicleOnRewardedVideo", &GamePlayScript::UnlockVehicleOnRewardedVideo);
+    s.staticOp("DoubleCashReward", &GamePlayScript::DoubleCashReward);
+    s.staticOp("SkipLevelOnVideo", &GamePlayScript::SkipLevelOnVideo);
 
     GB_OP(s, ActiveCompleteImg);
     GB_OP(s, ActiveFinalPoint);

@@ -24,7 +24,8 @@ namespace game {
 // Lifecycle: the first frame reads the level number and its time limit and
 // shows the briefing; GameStartFun starts the countdown; completion
 // (ShowGameComplete) or failure (ShowGameOver, also at time out) sets
-// GameComplete and stops it. Every call of ShowGameComplete pays again.
+// GameComplete and stops it. A level completes and pays once: later requests
+// of ShowGameComplete are logged and ignored.
 // Delayed steps, routines and tweens count simulation time, so they stand
 // still while the game is paused (time scale 0). Task scripts reach the
 // controller through the static `instance`; classes of later packages are
@@ -45,6 +46,8 @@ public:
     static inline plat::ProcessStatic<bool> isPressureBrake{false};
     // Raised after the in-level vehicle video was watched.
     static inline plat::ProcessStatic<plat::Event<>> OnProWatchVideoVehicle;
+    // The pay of the last completion that double cash may still double (0: none).
+    static inline plat::ProcessStatic<int> doublePending{0};
 
     // --- level lifecycle (scene settings) ---
     plat::List<float> LevelTime;  // seconds per level number - 1, shared by all modes
@@ -119,9 +122,11 @@ public:
     void ShowGameComplete();
     void ShowGameOver();
     void Add10MintsOnVideo();
-    void UnlockVehicleOnRewardedVideo();
-    void DoubleCashReward();
-    void SkipLevelOnVideo();
+    // Rewards that change stored progress are kept whether or not the level
+    // still runs when the video ends; a live level also shows them.
+    static void UnlockVehicleOnRewardedVideo();
+    static void DoubleCashReward();
+    static void SkipLevelOnVideo();
 
     // --- delayed steps (run by name) ---
     void ActiveCompleteImg();
@@ -180,6 +185,7 @@ private:
     void startTruckHand();
     void startTapHand();
 
+    bool completed_ = false;  // ShowGameComplete has run for this level
     TimeUpOffer timeUp_{*this};
     HudBars bars_{*this};
     HudMessages messages_{*this};

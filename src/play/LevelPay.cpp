@@ -44,6 +44,9 @@ void LevelPay::skipLevel() {
     int open = Settings::getInt("T_Levels", 1);
     int n = DatabaseManager::GetLevelNo();
     if (open == n && n <= kSkippableLevels) Settings::setInt("T_Levels", open + 1);
+    // In a mode the skipped level counts as finished there too, or the next
+    // level would load and still show locked on the mode's grid.
+    if (auto modeOpen = furthestOpen()) unlockAfter(*modeOpen);
 }
 
 }  // namespace game

@@ -32,7 +32,8 @@ public:
     // level list flag follows.
     static bool advance();
     // The skip-level video: opens the next of the first ten levels of the
-    // plain list ("T_Levels") when the current one is the furthest open.
+    // plain list ("T_Levels") when the current one is the furthest open, and
+    // in a mode opens what finishing the level would (unlockAfter).
     static void skipLevel();
 };
 

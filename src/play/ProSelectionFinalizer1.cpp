@@ -1,5 +1,7 @@
 #include "play/ProSelectionFinalizer1.h"
 
+#include "platform/packages/Minimap.h"
+#include "platform/packages/VehicleController.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "platform/world/Transform.h"
@@ -39,12 +41,20 @@ void ProSelectionFinalizer1::checkStatus(int num) {
     bool pro = Settings::getInt("Vehicle" + std::to_string(num) + "Status") == 1 && *Selection::isProVehicle;
     Vehicle = Ref<SceneObject>(transform().child(pro ? 1 : 0).object());
     Vehicle->setActive(true);
-    // The minimap follow of isVehicle slots waits for the minimap package.
+    if (!isVehicle) return;
+    Minimap* map = findFirst<Minimap>();
+    if (!map) return;
+    map->Clear();
+    // The model just switched on, before any other vehicle of the level.
+    VehicleController* driven = Vehicle->getInChildren<VehicleController>();
+    if (!driven) driven = findFirst<VehicleController>();
+    if (driven) map->follow(&driven->transform());
 }
 
 void ProSelectionFinalizer1::ActiveNextVehicle() {
     transform().child(0).object().setActive(false);
     transform().child(1).object().setActive(false);
+    if (Minimap* map = findFirst<Minimap>()) map->Clear();
     ActiveVehiclenew();
 }
 

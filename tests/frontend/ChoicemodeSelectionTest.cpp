@@ -15,7 +15,7 @@ using namespace plat;
 namespace {
 
 constexpr const char* kLevel1Text = "Drive the dump truck up the site road and park it on the spot.";
-constexpr const char* kLevel4Text = "Push the two crates into the green delivery area with the forklift.";
+constexpr const char* kLevel4Text = "Lift each crate with the forklift onto its green slot by the shed.";
 
 struct ChoicemodeSelectionTest : ::testing::Test, game::testing::SelectionTestScene {
     int activeVideoMarkers() {
@@ -92,10 +92,23 @@ TEST_F(ChoicemodeSelectionTest, LevelVideoOpensTheMarkedLevelAndHighlightsIt) {
     EXPECT_TRUE(cells[2].lock->activeSelf());
 }
 
+TEST_F(ChoicemodeSelectionTest, UnlockVideosThatEndAfterTheScreenClosedAreKept) {
+    build(10);
+    screen->WatchVideoToUnlockLevel(1);
+    h.world().destroyImmediate(screen->object());
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(h.settings().getInt("T_LevelsFirstMode"), 2);
+    EXPECT_EQ(h.settings().getInt("FirstModeC_LevelChoice"), 2);
+    Data_ZT::AdType = 19;
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(h.settings().getInt("SecondModeUnlcoked"), 1);
+    EXPECT_EQ(h.settings().getInt("T_LevelsSecondMode"), 1);
+}
+
 TEST(ChoicemodeSelectionCases, ModeVideosOpenTheirModeWithOneLevel) {
     struct Case {
         void (ChoicemodeSelection::*request)();
-        void (ChoicemodeSelection::*reward)();
+        void (*reward)();
         int kind;
         const char* flag;
         const char* levels;
@@ -111,7 +124,7 @@ TEST(ChoicemodeSelectionCases, ModeVideosOpenTheirModeWithOneLevel) {
         s.build(10);
         (s.screen->*c.request)();
         EXPECT_EQ(*Data_ZT::AdType, c.kind);
-        (s.screen->*c.reward)();
+        c.reward();
         EXPECT_EQ(s.h.settings().getInt(c.flag), 1);
         EXPECT_EQ(s.h.settings().getInt(c.levels), 1);
         EXPECT_TRUE(s.screen->NextBtn->activeSelf());

@@ -6,11 +6,13 @@
 #include "frontend/ChoicemodeSelection.h"
 #include "frontend/ProController.h"
 #include "frontend/VehicleSelectionScript.h"
+#include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/testing/Harness.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/world/Scene.h"
 #include "sound/SoundManager.h"
@@ -94,6 +96,41 @@ TEST_F(LevelSelectionSceneTest, ModeGridGarageAndBuyingThroughTheControls) {
     EXPECT_EQ(h.settings().getInt("PremiumVehicle"), 1);
     EXPECT_TRUE(*Selection::isProVehicle);
     EXPECT_TRUE(active("UI/Canvas/LoadingFreeMode"));
+}
+
+TEST_F(LevelSelectionSceneTest, ALockedModeAsksBeforeItsVideo) {
+    open();
+    Data_ZT::AdType = 0;
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/SecondMode/SecondModeLock"));
+    EXPECT_TRUE(active("UI/Canvas/ChoiceModeSelection/SecondModeAsk"));
+    EXPECT_EQ(*Data_ZT::AdType, 0);  // nothing asked for yet
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/SecondModeAsk/Panel/NotNow"));
+    EXPECT_FALSE(active("UI/Canvas/ChoiceModeSelection/SecondModeAsk"));
+    EXPECT_EQ(*Data_ZT::AdType, 0);
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/ThirdMode/ThirdModeLock"));
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/ThirdModeAsk/Panel/Watch"));
+    EXPECT_FALSE(active("UI/Canvas/ChoiceModeSelection/ThirdModeAsk"));
+    EXPECT_EQ(*Data_ZT::AdType, 20);
+}
+
+TEST_F(LevelSelectionSceneTest, TheGaragesDialogsAreModal) {
+    open();
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/FirstMode"));
+    ASSERT_TRUE(click("UI/Canvas/ChoiceModeSelection/Next"));
+    h.frames(2);
+    ASSERT_TRUE(click("UI/Canvas/ChoiceLevels/Play"));
+    ASSERT_TRUE(click(std::string(kGarage) + "Buy"));  // no cash: the shortage dialog
+    ASSERT_TRUE(active(std::string(kGarage) + "NotEnoughCash"));
+    UiDriver& ui = UiDriver::of(h.world());
+    SceneObject& dialog = h.at(std::string(kGarage) + "NotEnoughCash");
+    for (const char* under : {"Standard", "Buy", "VideoCash", "Back", "Acceleration"}) {
+        Rect r = h.at(std::string(kGarage) + under).get<RectTransform>()->screenRect();
+        SceneObject* hit = ui.hitTest({r.x + r.width / 2, r.y + r.height / 2});
+        bool inDialog = false;
+        for (SceneObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->object() : nullptr)
+            inDialog = inDialog || o == &dialog;
+        EXPECT_TRUE(inDialog) << under << " takes the tap: " << (hit ? hit->path() : "nothing");
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct Menu {
     Text *cash = nullptr, *dailyCash = nullptr, *ageText = nullptr;
     Button *doubleBtn = nullptr, *ageOk = nullptr;
     Slider* age = nullptr;
+    std::vector<SceneObject*> today;  // the day cards' "today" marks, day 1 first
 
     Menu() {
         defineEmptyScenes({"LevelSelection"});
@@ -53,6 +54,7 @@ struct Menu {
         age = &h.object("AgeSlider").add<Slider>();
         age->maxValue = 100;
         age->wholeNumbers = true;
+        for (int d = 1; d <= DailyReward::kDays; ++d) today.push_back(&obj(h, "Today" + std::to_string(d), false));
         daily = &h.spawn<DailyReward>("Daily");
         menu = &h.spawn<MainMenuScript>("Menu", [&](MainMenuScript& m) {
             m.cashText = Ref<Text>(*cash);
@@ -66,6 +68,7 @@ struct Menu {
             m.privacyDial = Ref<SceneObject>(*privacy);
             m.ExitDialouge = Ref<SceneObject>(*exit);
             m.loading = Ref<SceneObject>(*loading);
+            for (auto* mark : today) m.todayMarks.push_back(Ref<SceneObject>(*mark));
         });
         h.frames(1);
     }
@@ -195,6 +198,40 @@ TEST(MainMenuScriptTest, DoubleVideoPaysTheDayThreePrizeOnceMore) {
     // A stale repeat of the same reward kind pays no third time.
     rewardByName(m.h.world(), "MainMenuScript", "DoubleRewardAdded");
     EXPECT_EQ(m.cashNow(), 10000);
+}
+
+TEST(MainMenuScriptTest, DoubleIsOfferedOnlyAfterACashClaimAndTodaysCardIsMarked) {
+    Menu m;
+    m.h.settings().setInt(DailyReward::kDaysClaimedKey, 2);  // day 3 waits
+    m.open();
+    EXPECT_FALSE(m.doubleBtn->interactable);  // nothing to double yet
+    for (int d = 1; d <= DailyReward::kDays; ++d) EXPECT_EQ(m.today[d - 1]->activeSelf(), d == 3) << "day " << d;
+    m.daily->claim();
+    EXPECT_TRUE(m.doubleBtn->interactable);
+    for (auto* mark : m.today) EXPECT_FALSE(mark->activeSelf());
+
+    Menu taken;  // today's prize already claimed: no card waits
+    taken.h.settings().setInt(DailyReward::kLastDayKey, kToday);
+    taken.open();
+    for (auto* mark : taken.today) EXPECT_FALSE(mark->activeSelf());
+}
+
+TEST(MainMenuScriptTest, VideoRewardsArePaidAfterTheMenuClosed) {
+    Menu m;
+    m.h.settings().setInt(DailyReward::kDaysClaimedKey, 2);
+    m.open();
+    adController(m.h);
+    m.daily->claim();  // day 3: 5000
+    m.menu->ShowRewardedVideoforDoubleReward();
+    m.h.world().destroyImmediate(m.menu->object());
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(m.cashNow(), 10000);
+    Data_ZT::AdType = 2;
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(m.cashNow(), 11000);
+    Data_ZT::AdType = 17;
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(m.h.settings().getInt("Vehicle4Status"), 1);
 }
 
 TEST(MainMenuScriptTest, DoubleWithoutAClaimAddsNothing) {

@@ -11,12 +11,13 @@ TEST(RewardHandlerNamesTest, SelectionHandlersAndInstancesAreRegistered) {
         const char* type;
         const char* op;
         const char* instance;
+        bool paysWithoutScreen;  // a static handler: the reward is kept when its screen closed
     } cases[] = {
-        {5, "VehicleSelectionScript", "AddCashOnRewardedVideo", "instance"},
-        {8, "VehicleSelectionScript", "UpdateCashText", "instance"},
-        {14, "ChoicemodeSelection", "UnlockLevelOnVideo_Success", "instance"},
-        {19, "ChoicemodeSelection", "UnlockSecondModeOnVideo", "instance"},
-        {20, "ChoicemodeSelection", "UnlockThirdmodeOnVideo", "instance"},
+        {5, "VehicleSelectionScript", "AddCashOnRewardedVideo", "instance", true},
+        {8, "VehicleSelectionScript", "UpdateCashText", "instance", false},  // the cash was paid before it
+        {14, "ChoicemodeSelection", "UnlockLevelOnVideo_Success", "instance", true},
+        {19, "ChoicemodeSelection", "UnlockSecondModeOnVideo", "instance", true},
+        {20, "ChoicemodeSelection", "UnlockThirdmodeOnVideo", "instance", true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -24,7 +25,7 @@ TEST(RewardHandlerNamesTest, SelectionHandlersAndInstancesAreRegistered) {
         ASSERT_NE(t, nullptr);
         const plat::OpInfo* op = t->op(c.op);
         ASSERT_NE(op, nullptr);
-        EXPECT_FALSE(op->isStatic);
+        EXPECT_EQ(op->isStatic, c.paysWithoutScreen);
         EXPECT_TRUE(op->argKind.empty());
         EXPECT_NE(t->staticField(c.instance), nullptr);
     }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MenuTestKit.h"
 #include "frontend/CanvasCameraHandling.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Listener.h"
 #include "platform/core/Fault.h"
+#include "platform/render/Quality.h"
 #include "platform/ui/Canvas.h"
 #include "sound/SoundManager.h"
 
@@ -59,17 +62,19 @@ TEST(SettingScriptTest, SetSoundValueZeroMutesStoresAndHidesEveryIndicator) {
     EXPECT_EQ(p.shown(), 0);
 }
 
-TEST(SettingScriptTest, SetSoundValueShowsOneIndicatorMoreThanTheValue) {
+TEST(SettingScriptTest, EachVolumeStepSoundsDifferentAndIsStoredInRange) {
     struct Case {
         int val, shown;
+        float volume;
     };
-    for (auto c : {Case{1, 2}, Case{2, 3}, Case{4, 5}, Case{9, 5}}) {
+    for (auto c : {Case{1, 2, 0.25f}, Case{2, 3, 0.5f}, Case{3, 4, 0.75f}, Case{4, 5, 1.f}, Case{9, 5, 1.f}}) {
         Panel p;
         p.open();
         p.settings->SetSoundValue(c.val);
         EXPECT_EQ(p.shown(), c.shown) << c.val;
-        EXPECT_EQ(p.h.settings().getFloat("sound"), static_cast<float>(c.val));
-        EXPECT_EQ(Listener::volume(), 1.f);  // the master volume clamps
+        EXPECT_FLOAT_EQ(p.h.settings().getFloat("sound"), c.volume) << c.val;
+        EXPECT_FLOAT_EQ(Listener::volume(), c.volume) << c.val;
+        EXPECT_FLOAT_EQ(p.music->volume(), c.volume) << c.val;
     }
 }
 
@@ -85,12 +90,13 @@ TEST(SettingScriptTest, IndicatorsAtTheFirstFrameFollowTheStoredVolume) {
         float sound;
         int shown;
     };
-    for (auto c : {Case{0.f, 0}, Case{0.5f, 1}, Case{1.f, 1}, Case{2.5f, 3}}) {
+    // Step n of 4 lights n + 1 indicators; an old save's step count reads as full.
+    for (auto c : {Case{0.f, 0}, Case{0.5f, 3}, Case{0.75f, 4}, Case{1.f, 5}, Case{2.5f, 5}}) {
         Panel p;
         p.h.settings().setInt("firstTime", 1);
         p.h.settings().setFloat("sound", c.sound);
         p.open();
-        EXPECT_EQ(p.settings->soundVal, c.sound);
+        EXPECT_EQ(p.settings->soundVal, std::min(c.sound, 1.f));
         EXPECT_EQ(p.shown(), c.shown) << c.sound;
     }
 }
@@ -118,6 +124,28 @@ TEST(SettingScriptTest, QualityChoicesMapToEngineLevels) {
     }
     EXPECT_THROW(p.settings->SetGameQuality(5), Fault);  // no such choice: the mark lookup aborts, the level stays
     EXPECT_EQ(SettingScript::QualityLevel(), 4);
+}
+
+TEST(SettingScriptTest, TheGraphicsChoiceIsStoredShownTruthfullyAndAppliedNextRun) {
+    Panel first;
+    first.open();  // all three marks start shown
+    // Nothing chosen yet: only the mark of what runs (the default, Medium) stays.
+    ASSERT_EQ(SettingScript::ChoiceForLevel(Quality::defaultLevel()), 1);
+    EXPECT_FALSE(first.marks[0]->activeSelf());
+    EXPECT_TRUE(first.marks[1]->activeSelf());
+    EXPECT_FALSE(first.marks[2]->activeSelf());
+    first.settings->SetGameQuality(0);
+    EXPECT_EQ(first.h.settings().getInt(SettingScript::kQualityKey), 0);
+
+    Panel next;  // a new run: the engine starts at its default
+    next.h.settings().setInt(SettingScript::kQualityKey, 0);
+    EXPECT_EQ(Quality::level(), Quality::defaultLevel());
+    SettingScript::ApplyStoredQuality();
+    next.open();
+    EXPECT_EQ(Quality::level(), 0);
+    EXPECT_TRUE(next.marks[0]->activeSelf());
+    EXPECT_FALSE(next.marks[1]->activeSelf());
+    EXPECT_FALSE(next.marks[2]->activeSelf());
 }
 
 TEST(CanvasCameraHandlingTest, ThePanelCameraIsOnWhileThePanelIsShown) {

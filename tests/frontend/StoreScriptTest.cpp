@@ -95,7 +95,20 @@ TEST(StoreScriptTest, OffersCountApartAndAStaleCountAboveTheGoalStillPays) {
 TEST(StoreScriptTest, AnUnknownOfferCountsNothing) {
     Store s;
     s.open();
-    s.store->CurrentVideoNo = 4;
-    EXPECT_THROW(s.store->WatchStatus(), Fault);  // the list lookup aborts before anything is stored
+    EXPECT_THROW(s.store->ShowRewardedAd(4), Fault);  // the list lookup aborts before a video is asked for
+    StoreScript::WatchStatus();                       // a stray reward: nothing was asked for
     EXPECT_FALSE(s.h.settings().has("GetWatchVideo4"));
+    EXPECT_FALSE(s.h.settings().has("GetWatchVideo0"));
+}
+
+TEST(StoreScriptTest, AVideoThatEndsAfterTheStoreClosedStillCountsAndPays) {
+    Store s;
+    s.h.settings().setInt("GetWatchVideo0", 2);
+    s.open();
+    s.store->ShowRewardedAd(0);
+    s.h.world().destroyImmediate(s.store->object());
+    Data_ZT::AdType = 6;
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(s.h.settings().getInt("Cash"), 5000);
+    EXPECT_EQ(s.h.settings().getInt("GetWatchVideo0"), 0);
 }

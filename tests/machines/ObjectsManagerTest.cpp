@@ -89,8 +89,10 @@ TEST(ObjectsManagerTest, ControllerCountAndManagerCountCompleteOnTheSamePlacemen
         if (placed < 3) {
             EXPECT_EQ(c.completions(), 0) << "placement " << placed;
         } else {
-            EXPECT_EQ(before, 1);           // CheckCount reached TotalCount
-            EXPECT_EQ(c.completions(), 2);  // and the manager asks again: every request pays
+            EXPECT_EQ(before, 1);  // CheckCount reached TotalCount
+            // The manager asks again; the level completes (and pays) once.
+            EXPECT_EQ(c.completions(), 1);
+            EXPECT_TRUE(plat::Log::contains("ShowGameComplete: the level is already complete"));
         }
     }
     EXPECT_EQ(c.text("objectsCounter"), "3");

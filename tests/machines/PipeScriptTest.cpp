@@ -84,10 +84,10 @@ TEST(PipeScriptTest, HookedOnceLockedTwoSecondsThenPlacedAndCountedTwice) {
     EXPECT_TRUE(slotHeld->destroyed());
 
     // Both totals agree: the last pipe asks for completion twice, and the
-    // level controller pays at every request.
+    // level controller pays once.
     EXPECT_TRUE(GamePlayScript::GameComplete);
     EXPECT_GE(r.gp->totalCoins, 2000);
-    EXPECT_EQ(r.cash(), 2 * r.gp->totalCoins);
+    EXPECT_EQ(r.cash(), r.gp->totalCoins);
 }
 
 TEST(SteelBarForTruckTest, LastBarRequestsCompletionFromBothCounters) {
@@ -104,5 +104,5 @@ TEST(SteelBarForTruckTest, LastBarRequestsCompletionFromBothCounters) {
     r.h.frames(2);
     EXPECT_EQ(r.count(), 1);
     EXPECT_EQ(r.manager->ObjectCount, 1);
-    EXPECT_EQ(r.cash(), 2 * r.gp->totalCoins);
+    EXPECT_EQ(r.cash(), r.gp->totalCoins);  // two requests, one pay
 }

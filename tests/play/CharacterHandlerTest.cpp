@@ -9,6 +9,8 @@
 #include "frontend/ProController.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "platform/data/Assets.h"
+#include "platform/packages/CameraShake.h"
+#include "platform/packages/OrbitCamera.h"
 #include "play/CharacterHandler.h"
 #include "play/ProSelectionFinalizer1.h"
 #include "play/VehicleManagerScript.h"
@@ -66,6 +68,32 @@ TEST(CharacterHandlerTest, ClonesThePlainHeroOrSuperheroPlusOne) {
         EXPECT_FALSE(r.gp->CarControls->activeSelf());
         EXPECT_FALSE(r.gp->CarCam->activeSelf());
     }
+}
+
+TEST(CharacterHandlerTest, SwitchesOnTheHeroAndItsOrbitCameraWhichTakesOverTheShakes) {
+    Templates t;
+    TaskRig r;
+    std::ofstream(t.dir / "t" / "off.json") << R"({ "format": 1, "name": "Model", "active": false })";
+    auto& holder = r.h.object("Holder");
+    auto& carShake = r.h.object("CarShake").add<CameraShake>();
+    r.gp->CamShake = Ref<CameraShake>(carShake);
+    auto& cam = r.h.object("HeroCam");
+    cam.setActive(false);
+    auto& orbit = cam.add<OrbitCamera>();
+    auto& shake = cam.add<CameraShake>();
+    auto& ch = r.h.spawn<CharacterHandler>("Characters", [&](CharacterHandler& h) {
+        h.Characters.push_back(t.at("off"));
+        h.makeChild = true;
+        h.parent = Ref<Transform>(holder.transform());
+        h.OrbitCamBasic = Ref<SceneObject>(cam);
+    });
+    EXPECT_TRUE(ch.player->activeSelf()) << "the panel's model is switched off; the level's clone is not";
+    EXPECT_TRUE(cam.activeSelf());
+    EXPECT_EQ(orbit.target.tryGet(), &holder.transform());
+    r.h.frames(1);
+    r.gp->DoShake();
+    EXPECT_GT(shake.stress(), 0.f);
+    EXPECT_EQ(carShake.stress(), 0.f);
 }
 
 TEST(VehicleManagerScriptTest, PlacesTheChosenVehicleStandardOrPro) {

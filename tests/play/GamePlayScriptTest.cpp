@@ -14,6 +14,7 @@
 #include "platform/time/Time.h"
 #include "platform/world/Scene.h"
 #include "play/TimeUpScript.h"
+#include "store/DatabaseManager.h"
 #include "store/Selection.h"
 
 using namespace game;
@@ -102,6 +103,27 @@ TEST(GamePlayScriptTest, CompletionPaysTwoThousandPlusTheSecondsUsedAndDoubleCas
     EXPECT_EQ(*GamePlayScript::currentTime, 474.4f);
 }
 
+TEST(GamePlayScriptTest, RewardsThatEndAfterTheLevelClosedAreStillPaid) {
+    LevelFixture f(LevelOptions{.level = 3, .cash = 100});
+    f.h.settings().setInt("T_LevelsFirstMode", 5);
+    auto& gp = f.startPlaying();
+    GamePlayScript::currentTime = 474.4f;
+    gp.ShowGameComplete();  // 2125
+    f.h.world().destroyImmediate(gp.object());
+    Data_ZT::AdType = 11;  // double cash
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(f.cash(), 100 + 4250);
+    Data_ZT::RewardedAdWatched();  // a stale repeat doubles nothing more
+    EXPECT_EQ(f.cash(), 100 + 4250);
+    Data_ZT::AdType = 10;  // the in-level vehicle video
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(f.h.settings().getInt("Vehicle5Status"), 1);
+    Data_ZT::AdType = 12;  // skip: level 5 is the furthest open, now 6
+    DatabaseManager::SetLevelNo(5, "FirstMode");
+    Data_ZT::RewardedAdWatched();
+    EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), 6);
+}
+
 TEST(GamePlayScriptTest, CompletionTearsDownTheLevelAndShowsBannerThenFinalView) {
     LevelFixture f;
     auto& gp = f.startPlaying();
@@ -135,15 +157,33 @@ TEST(GamePlayScriptTest, CompletionTearsDownTheLevelAndShowsBannerThenFinalView)
     EXPECT_TRUE(f.active("CompleteDialog"));
 }
 
-TEST(GamePlayScriptTest, CompletionTwicePaysTwiceButUnlocksOnce) {
+TEST(GamePlayScriptTest, CompletionRequestedTwicePaysOnceAndTheDialogShowsThePay) {
     LevelFixture f(LevelOptions{.level = 3});
     f.h.settings().setInt("T_LevelsFirstMode", 3);
     auto& gp = f.startPlaying();
     GamePlayScript::currentTime = 590.f;  // 10 s used
     gp.ShowGameComplete();
+    f.h.frames(framesFor(1));  // the second request comes a moment later, one second more used
     gp.ShowGameComplete();
-    EXPECT_EQ(f.cash(), 2 * 2010);
+    EXPECT_EQ(f.cash(), 2010);
+    EXPECT_EQ(f.text("TotalCoinsText"), "2010");
     EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), 4);
+    // The banner steps of the first request run once.
+    f.h.frames(framesFor(2));
+    EXPECT_TRUE(f.active("completeImg"));
+}
+
+TEST(GamePlayScriptTest, TimeUpThenFailedShowsOneDialogAtATime) {
+    LevelFixture f(LevelOptions{.level = 1, .limits = {90}});
+    f.startPlaying();
+    f.h.frames(framesFor(31));  // below a minute: the offer shows
+    ASSERT_TRUE(f.active("TimeUpDialouge"));
+    f.h.frames(framesFor(60));  // ignored until the time is out
+    EXPECT_TRUE(f.active("failedImg"));
+    EXPECT_FALSE(f.active("TimeUpDialouge"));
+    f.h.frames(framesFor(3));
+    EXPECT_TRUE(f.active("FailDialog"));
+    EXPECT_FALSE(f.active("TimeUpDialouge"));
 }
 
 TEST(GamePlayScriptTest, UnlockingFollowsTheFurthestOpenLevel) {
@@ -259,7 +299,7 @@ TEST(GamePlayScriptTest, TimeOutFailsTheLevelAndShowsTheFailDialogThreeSecondsLa
     EXPECT_FALSE(f.active("Controls"));
     EXPECT_FALSE(f.vehicleSound->activeSelf());
     EXPECT_EQ(f.h.analytics().events.back().status, Analytics::Status::Fail);
-    EXPECT_TRUE(f.active("TimeUpDialouge"));  // a failure leaves the dialog as it was
+    EXPECT_FALSE(f.active("TimeUpDialouge"));  // one dialog at a time: the offer gives way
     f.h.frames(framesFor(3) - 1);
     EXPECT_FALSE(f.active("FailDialog"));
     f.h.frames(1);
@@ -340,7 +380,32 @@ TEST(GamePlayScriptTest, SkipRaisesTheClassicCounterOnlyAtItsOwnLevel) {
         gp.SkipLevelOnVideo();
         EXPECT_EQ(f.h.settings().getInt("T_Levels"), c.classicAfter);
         EXPECT_EQ(f.h.settings().getInt("FirstModeC_LevelChoice"), c.level + 1);
-        EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), 1);
+        EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), 1);  // an earlier level of the mode
+    }
+}
+
+TEST(GamePlayScriptTest, SkippingTheFurthestLevelOfAModeOpensTheNextAsFinishingWould) {
+    struct Case {
+        int level, open;
+        bool choiceMode;
+        int openAfter, second;
+    };
+    const Case cases[] = {
+        {4, 4, true, 5, 0},     // the next level shows open on the grid
+        {4, 6, true, 6, 0},     // an earlier level opens nothing
+        {10, 10, true, 11, 1},  // level 10 opens the next mode too
+        {4, 4, false, 4, 0},    // not played from the grid: the mode is not touched
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        LevelFixture f(LevelOptions{.level = c.level, .limits = std::vector<float>(12, 300.f)});
+        f.h.settings().setInt("T_LevelsFirstMode", c.open);
+        auto& gp = f.startPlaying();
+        Selection::ischoicemode = c.choiceMode;
+        gp.SkipLevelOnVideo();
+        EXPECT_EQ(f.h.settings().getInt("T_LevelsFirstMode"), c.openAfter);
+        EXPECT_EQ(f.h.settings().getInt("SecondModeUnlcoked"), c.second);
+        EXPECT_EQ(f.cash(), 0);  // a skip pays nothing
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/packages/Minimap.h"
+#include "platform/packages/VehicleController.h"
 #include "platform/testing/Harness.h"
 #include "play/GamePlayScript.h"
 #include "store/Selection.h"
@@ -78,3 +80,26 @@ TEST(ProSelectionFinalizer1Test, VehicleVideoSwitchesToTheNewlyOwnedPro) {
 }
 
 }  // namespace
+
+// The minimap follows the model the slot switched on (not another vehicle of
+// the level), and the pro model after the vehicle video; a slot that is no
+// drivable vehicle leaves the minimap alone.
+TEST(ProSelectionFinalizer1Test, TheMinimapFollowsTheSwitchedOnVehicle) {
+    for (bool isVehicle : {true, false}) {
+        SCOPED_TRACE(isVehicle);
+        Harness h;
+        auto& map = h.spawn<Minimap>("MapCam");
+        auto& parked = h.object("ParkedCar");
+        parked.add<VehicleController>();
+        Selection::isProVehicle = true;
+        auto s = makeSlot(h, VehicleType1::Truck);
+        s.slot->isVehicle = isVehicle;
+        s.standard->add<VehicleController>();
+        s.pro->add<VehicleController>();
+        h.frames(1);
+        EXPECT_EQ(map.target.tryGet(), isVehicle ? &s.standard->transform() : nullptr);
+        h.settings().setInt("Vehicle0Status", 1);
+        (*GamePlayScript::OnProWatchVideoVehicle)();
+        EXPECT_EQ(map.target.tryGet(), isVehicle ? &s.pro->transform() : nullptr);
+    }
+}

@@ -1,6 +1,7 @@
 #include "app/window/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/window/SceneShaders.h"
 #include "app/window/SkyPalette.h"
@@ -33,7 +34,7 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::init() {
     using namespace shaders;
     if (!lit_.build("lit", kLitVs, kLitFs) || !depth_.build("depth", kDepthVs, kDepthFs) ||
-        !sky_.build("sky", kSkyVs, kSkyFs) || !unlit_.build("unlit", kUnlitVs, kUnlitFs))
+        !sky_.build("sky", kSkyVs, kSkyFs) || !unlit_.build("unlit", kUnlitVs, kUnlitFs) || !buildInsetProgram())
         return false;
     buildShapeMeshes();
     glGenVertexArrays(1, &emptyVao_);
@@ -71,9 +72,21 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
     // Low levels draw the 3D scene into a smaller target, stretched over the window.
     int fullW = width, fullH = height;
     bool scaled = beginScaled(fullW, fullH, Quality::detail().renderScale, width, height);
+    lastHeight_ = height;
+    // Views in window pixels (HUD rectangles are), then in the target's.
     std::vector<View> views;
-    for (Camera* c : cams) views.push_back(makeView(c, width, height));
-    if (views.empty()) views.push_back(makeView(nullptr, width, height));
+    for (Camera* c : cams) views.push_back(makeView(c, fullW, fullH));
+    if (views.empty()) views.push_back(makeView(nullptr, fullW, fullH));
+    if (scaled)
+        for (auto& v : views) {
+            auto sx = [&](int px) { return static_cast<int>(std::lround(px * static_cast<double>(width) / fullW)); };
+            auto sy = [&](int px) { return static_cast<int>(std::lround(px * static_cast<double>(height) / fullH)); };
+            int x1 = sx(v.x + v.w), y1 = sy(v.y + v.h);
+            v.x = sx(v.x);
+            v.y = sy(v.y);
+            v.w = x1 - v.x;
+            v.h = y1 - v.y;
+        }
     views = visibleViews(views);
 
     // The shadow box follows the main camera (else the first drawn one).
@@ -109,7 +122,8 @@ std::vector<SceneRenderer::View> SceneRenderer::visibleViews(const std::vector<V
         bool covered = false;
         for (std::size_t j = i + 1; j < views.size() && !covered; ++j) {
             const View& b = views[j];
-            bool paintsAll = !b.camera || b.camera->clear != Camera::Clear::DepthOnly;
+            // A round view paints only the circle inside its rectangle.
+            bool paintsAll = !b.camera || (b.camera->clear != Camera::Clear::DepthOnly && !b.camera->round);
             covered = paintsAll && b.w > 0 && b.h > 0 && b.x <= a.x && b.y <= a.y && b.x + b.w >= a.x + a.w &&
                       b.y + b.h >= a.y + a.h;
         }
@@ -129,7 +143,11 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     Color cc = v.camera ? v.camera->clearColor : Color{sky::kHorizon[0], sky::kHorizon[1], sky::kHorizon[2], 1};
     bool gradient = Quality::detail().skyGradient;
     glDepthMask(GL_TRUE);
-    if (clear == Camera::Clear::Sky && !gradient) {
+    const bool round = v.camera && v.camera->round;
+    if (round) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        maskRound(v);
+    } else if (clear == Camera::Clear::Sky && !gradient) {
         // A plain horizon-coloured clear instead of the sky pass.
         glClearColor(sky::kHorizon[0], sky::kHorizon[1], sky::kHorizon[2], 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -153,6 +171,7 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     glDisable(GL_BLEND);
 
     setLitUniforms(v, fog);
+    glUniform1f(lit_.uniform("uUnlit"), v.camera && v.camera->unlit ? 1.f : 0.f);
     drawRuns(v, false, stats);
     drawTerrains(v, stats);
     if (clear == Camera::Clear::Sky && gradient) drawSky(v, stats);
@@ -166,6 +185,8 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    drawMapMarks(v, stats);
+    if (round) drawRim(v, stats);
 }
 
 }  // namespace plat

@@ -84,6 +84,8 @@ private:
         float tanHalfY, aspect, nearClip, farClip;
         int x, y, w, h;
         const Camera* camera;  // null: the default view
+        bool ortho;            // a box view: halfY metres from the centre to the top edge
+        float halfY;
     };
 
     // --- instances (SceneRendererInstances.cpp) ---
@@ -120,6 +122,15 @@ private:
     void syncTerrains(World& world);
     void drawTerrains(const View& v, RenderStats& stats);
 
+    // --- round insets and map marks (SceneRendererInsets.cpp) ---
+    bool buildInsetProgram();
+    // Round camera: depth at the near plane outside the disc, so nothing
+    // draws there, and the disc filled with the clear colour when solid.
+    void maskRound(const View& v);
+    void drawRim(const View& v, RenderStats& stats);
+    // The markers of a minimap on the camera's object, as dots over its view.
+    void drawMapMarks(const View& v, RenderStats& stats);
+
     void cameraPass(World& world, const View& v, RenderStats& stats);
     // Views a later one paints over whole (it clears or draws its sky on every pixel).
     static std::vector<View> visibleViews(const std::vector<View>& views);
@@ -131,6 +142,7 @@ private:
     void endScaled(int width, int height);
 
     GlProgram lit_, depth_, sky_, unlit_;
+    GlProgram inset_;  // round insets: mask, fill and rim
     std::array<ShapeMesh, 6> shapes_{};
     std::array<ShapeMesh, 6> shadowShapes_{};  // coarse, for the shadow pass
     GLuint instanceVbo_ = 0;
@@ -142,6 +154,7 @@ private:
     Mat4 lightViewProj_, lightView_;
     float shadowRadius_ = 0;  // metres, half the box side
     Mat4 lastViewProj_;
+    int lastHeight_ = 0;  // height of the target the frame is drawn into, pixels
     bool shadowsOn_ = false;
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneW_ = 0, sceneH_ = 0;

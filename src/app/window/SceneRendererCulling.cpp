@@ -8,6 +8,7 @@
 #include "app/window/SceneRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
+#include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"
 
 namespace plat {
@@ -28,6 +29,16 @@ SceneRenderer::View SceneRenderer::makeView(const Camera* c, int width, int heig
         v.y = static_cast<int>(std::lround(vp.y * static_cast<float>(height)));
         v.w = static_cast<int>(std::lround(vp.width * static_cast<float>(width)));
         v.h = static_cast<int>(std::lround(vp.height * static_cast<float>(height)));
+        if (const RectTransform* rt = c->viewportRect.tryGet()) {
+            // A HUD element's rectangle (screen pixels, y down); hidden with the element.
+            Rect r = rt->object().activeInHierarchy() ? rt->screenRect() : Rect{};
+            v.x = static_cast<int>(std::lround(r.x));
+            v.y = static_cast<int>(std::lround(static_cast<float>(height) - r.y - r.height));
+            v.w = static_cast<int>(std::lround(r.width));
+            v.h = static_cast<int>(std::lround(r.height));
+        }
+        v.ortho = c->orthographic;
+        v.halfY = std::max(0.01f, c->orthographicSize);
     } else {
         v.position = {0, 6, -10};
         rot = Quat::lookRotation(Vec3{0, -6, 10}.normalized());
@@ -38,7 +49,8 @@ SceneRenderer::View SceneRenderer::makeView(const Camera* c, int width, int heig
     v.rotation = rot;
     v.view = Mat4::view(v.position, rot);
     float aspect = v.h > 0 ? static_cast<float>(v.w) / static_cast<float>(v.h) : 1.f;
-    v.proj = Mat4::perspective(std::clamp(fov, 1.f, 179.f), aspect, n, f);
+    v.proj = v.ortho ? Mat4::ortho(-v.halfY * aspect, v.halfY * aspect, -v.halfY, v.halfY, n, f)
+                     : Mat4::perspective(std::clamp(fov, 1.f, 179.f), aspect, n, f);
     v.tanHalfY = std::tan(std::clamp(fov, 1.f, 179.f) * 0.5f * 3.14159265f / 180.f);
     v.aspect = aspect;
     v.nearClip = n;
@@ -65,8 +77,13 @@ void SceneRenderer::classify(const std::vector<View>& views) {
             bool inside = c.z > v.nearClip - r && c.z < v.farClip + r &&
                           std::abs(c.x) - c.z * tx <= r * std::sqrt(1 + tx * tx) &&
                           std::abs(c.y) - c.z * ty <= r * std::sqrt(1 + ty * ty);
-            if (inside) it.hidden = false;
             float pixels = c.z > r ? r / (c.z * ty) * static_cast<float>(v.h) * 0.5f : 1e9f;
+            if (v.ortho) {  // a box: the same size at every depth
+                inside = c.z > v.nearClip - r && c.z < v.farClip + r && std::abs(c.x) <= v.halfY * v.aspect + r &&
+                         std::abs(c.y) <= v.halfY + r;
+                pixels = r / v.halfY * static_cast<float>(v.h) * 0.5f;
+            }
+            if (inside) it.hidden = false;
             if (pixels >= coarseBelow) it.coarse = false;
         }
         if (it.shape == static_cast<int>(PrimitiveShape::Box) || it.shape == static_cast<int>(PrimitiveShape::Plane))

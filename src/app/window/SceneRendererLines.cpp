@@ -106,7 +106,7 @@ void SceneRenderer::flushLines(const View& v, const std::vector<float>& verts, R
     unlit_.use();
     glUniformMatrix4fv(unlit_.uniform("uViewProj"), 1, GL_FALSE, v.viewProj.m);
     glUniform3fv(unlit_.uniform("uFog"), 1, sky::kHorizon);
-    glUniform1f(unlit_.uniform("uFogDensity"), sky::kFogDensity);
+    glUniform1f(unlit_.uniform("uFogDensity"), v.camera && v.camera->unlit ? 0.f : sky::kFogDensity);
     glUniform3f(unlit_.uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);

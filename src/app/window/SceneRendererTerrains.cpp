@@ -36,6 +36,21 @@ ChangedBox takeChangedRows(const float* now, std::vector<float>& uploaded, int n
     return box;
 }
 
+// The data names the box its writes since `version` touched: take just those
+// rows in. Falls back to comparing every sample when it no longer remembers.
+ChangedBox takeWrittenRows(const TerrainData& d, std::uint64_t version, std::vector<float>& uploaded) {
+    const int n = d.resolution();
+    auto region = d.changedSince(version);
+    if (!region) return takeChangedRows(d.samples(), uploaded, n);
+    if (region->empty()) return {n, -1, n, -1};
+    for (int z = region->z0; z <= region->z1; ++z) {
+        auto row = static_cast<std::size_t>(z) * static_cast<std::size_t>(n);
+        std::copy(d.samples() + row + region->x0, d.samples() + row + region->x1 + 1,
+                  uploaded.begin() + static_cast<std::ptrdiff_t>(row) + region->x0);
+    }
+    return {region->x0, region->x1, region->z0, region->z1};
+}
+
 }  // namespace
 
 void SceneRenderer::syncTerrains(World& world) {
@@ -64,8 +79,8 @@ void SceneRenderer::syncTerrains(World& world) {
             continue;
         }
         if (lt.version == d.version()) continue;
+        ChangedBox box = takeWrittenRows(d, lt.version, lt.heights);
         lt.version = d.version();
-        ChangedBox box = takeChangedRows(d.samples(), lt.heights, n);
         if (box.z1 < 0) continue;
         lt.mesh.updateRegion(box.x0, box.z0, box.x1 - box.x0 + 1, box.z1 - box.z0 + 1, lt.heights);
         terrainRows_ += std::min(n, box.z1 + 2) - std::max(0, box.z0 - 1);  // the edit and a ring for the normals

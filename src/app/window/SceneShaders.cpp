@@ -45,6 +45,7 @@ uniform vec3 uCamPos;
 uniform sampler2DShadow uShadow;
 uniform float uShadowOn;
 uniform float uShadowTexel;
+uniform float uUnlit;
 out vec4 fragColor;
 float shadow(vec3 n) {
     if (uShadowOn < 0.5) return 1.0;
@@ -56,6 +57,10 @@ float shadow(vec3 n) {
     return texture(uShadow, vec3(p.xy, p.z - bias));
 }
 void main() {
+    if (uUnlit > 0.5) {  // map views: the colour as it is
+        fragColor = vColor;
+        return;
+    }
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, -uLightDir), 0.0);
     float lit = sun > 0.0 ? shadow(n) : 1.0;

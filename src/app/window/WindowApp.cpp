@@ -10,6 +10,7 @@
 #include "app/window/GameWindow.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlAudioMixer.h"
+#include "app/window/SdlHaptics.h"
 #include "app/window/SessionRecorder.h"
 #include "app/window/StartupTrace.h"
 #include "app/window/WindowSubsystem.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Quality.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/Shell.h"
 #include "platform/ui/UiDriver.h"
 
 namespace plat {
@@ -78,8 +80,10 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
     auto mixer = std::make_shared<SdlAudioMixer>(o.assetsDir);
     mixer->open();
     services.audio = mixer;
+    services.haptics = std::make_shared<SdlHaptics>();
     trace.mark("audio");
     auto settings = services.settings;
+    auto shell = services.shell;
 
     bool capture = !o.screenshotPath.empty();
     double step = o.fixedDt > 0 ? o.fixedDt : kFrame;
@@ -125,7 +129,9 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
             for (long n = 0; total < 0 || n < total; ++n) {
                 if (capture && n == total - 1) ws.requestScreenshot(o.screenshotPath);
                 world.frame();
-                if (ws.closeRequested()) break;
+                // Exit, or declining the privacy question, asks the shell to quit:
+                // leave the loop so the settings below are saved on the way out.
+                if (ws.closeRequested() || (shell && shell->quitRequested())) break;
             }
             if (capture && !(ws.screenshotTaken() && ws.screenshotOk())) code = 1;
         }

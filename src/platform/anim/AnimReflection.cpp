@@ -11,9 +11,11 @@ const bool registered = [] {
         using A = AnimationController;
         s.field("clips", &A::clips).field("states", &A::states).field("layers", &A::layers);
         s.field("parameters", &A::parameters).field("transitions", &A::transitions);
+        s.field("leftArm", &A::leftArm).field("rightArm", &A::rightArm).field("head", &A::head);
         s.property("enabled", &A::isOn, &A::setOn);
         s.op("play", &A::playState).op("setTrigger", &A::fireTrigger).op("setEnabled", &A::setOn);
         s.op("currentState", &A::currentState).op("normalizedTime", &A::normalizedTime);
+        s.op("layerIndex", &A::layerIndexOf).op("layerWeight", &A::layerWeight);
     });
     Reflection::registerComponent<ClipPlayer>("ClipPlayer", [](Schema<ClipPlayer>& s) {
         s.field("clip", &ClipPlayer::clip).field("speed", &ClipPlayer::speed);

@@ -5,6 +5,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Fault.h"
 #include "platform/math/Mathf.h"
+#include "platform/world/SceneObject.h"
 #include "platform/world/World.h"
 
 namespace plat {
@@ -149,6 +150,11 @@ float AnimationController::layerWeight(int layer) const {
     run(layer);
     return layers[static_cast<std::size_t>(layer)].weight;
 }
+int AnimationController::layerIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].name == name) return static_cast<int>(i);
+    return -1;
+}
 int AnimationController::layerCount() const {
     const_cast<AnimationController*>(this)->prepare();
     return static_cast<int>(runs_.size());
@@ -217,6 +223,35 @@ void AnimationController::evaluate(float dt) {
             clip->apply(transform(), r.time, w);
         }
     }
+    applyIK();
+}
+
+// --- inverse kinematics ---
+
+void AnimationController::setIKPositionWeight(AvatarIKGoal g, float w) { goal(g).positionWeight = M::clamp01(w); }
+void AnimationController::setIKRotationWeight(AvatarIKGoal g, float w) { goal(g).rotationWeight = M::clamp01(w); }
+void AnimationController::setLookAtWeight(float w) { lookAtWeight_ = M::clamp01(w); }
+
+void AnimationController::applyIK() {
+    World& world = World::current();
+    auto components = object().components();  // a callback may add or remove components
+    for (auto& c : components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != this && !b->destroyed() && b->isActiveAndEnabled())
+            world.callAnimatorIK(*b, 0);
+    solveArm(leftArm, goals_[0]);
+    solveArm(rightArm, goals_[1]);
+    if (!head.empty() && lookAtWeight_ > 0)
+        if (Transform* h = transform().find(head)) lookAt(*h, lookAt_, lookAtWeight_);
+}
+
+void AnimationController::solveArm(const IKArm& arm, const IKGoal& g) {
+    if (!arm.isSet() || (g.positionWeight <= 0 && g.rotationWeight <= 0)) return;
+    Transform* upper = transform().find(arm.upper);
+    Transform* lower = transform().find(arm.lower);
+    Transform* hand = transform().find(arm.hand);
+    if (!upper || !lower || !hand) throw Fault("AnimationController on " + path() + ": an arm path names no child");
+    solveTwoBone(*upper, *lower, *hand, g.position, g.positionWeight);
+    if (g.rotationWeight > 0) hand->setRotation(M::slerp(hand->rotation(), g.rotation, g.rotationWeight));
 }
 
 }  // namespace plat

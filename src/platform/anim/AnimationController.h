@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationIK.h"
 #include "platform/world/Behaviour.h"
 
 namespace plat {
@@ -77,15 +78,35 @@ public:
     void setLayerWeight(int layer, float w);
     float layerWeight(int layer) const;
     int layerCount() const;
+    // Index of the layer called `name`, or -1 when there is none.
+    int layerIndex(std::string_view name) const;
 
     // By-name forms for bindings, clip events and play scripts.
     void playState(std::string state) { play(state); }
+    int layerIndexOf(std::string name) const { return layerIndex(name); }
     void fireTrigger(std::string name) { setTrigger(name); }
     bool isOn() const { return enabled(); }
     void setOn(bool on) { setEnabled(on); }
 
     // One evaluation step (the animation subsystem calls it once per frame).
     void evaluate(float dt);
+
+    // --- inverse kinematics ---
+    // After the layers have posed the figure, the IK pass calls onAnimatorIK(0)
+    // on the behaviours of this object, then moves each arm whose goal has a
+    // weight so that its hand reaches the goal, and turns the head to the
+    // look-at point. Goals keep their values until set again.
+    IKArm leftArm, rightArm;  // child paths; unset arms are left alone
+    std::string head;         // child path of the head; "" = no look-at
+    void setIKPosition(AvatarIKGoal g, Vec3 p) { goal(g).position = p; }
+    void setIKRotation(AvatarIKGoal g, Quat q) { goal(g).rotation = q; }
+    void setIKPositionWeight(AvatarIKGoal g, float w);
+    void setIKRotationWeight(AvatarIKGoal g, float w);
+    const IKGoal& ikGoal(AvatarIKGoal g) const { return goals_[g == AvatarIKGoal::LeftHand ? 0 : 1]; }
+    void setLookAtPosition(Vec3 p) { lookAt_ = p; }
+    void setLookAtWeight(float w);
+    Vec3 lookAtPosition() const { return lookAt_; }
+    float lookAtWeight() const { return lookAtWeight_; }
 
     static void describe(Schema<AnimationController>& s);
     std::string typeName() const override { return "AnimationController"; }
@@ -115,6 +136,13 @@ private:
 
     std::vector<Run> runs_;
     bool prepared_ = false;
+
+    IKGoal& goal(AvatarIKGoal g) { return goals_[g == AvatarIKGoal::LeftHand ? 0 : 1]; }
+    void applyIK();
+    void solveArm(const IKArm& arm, const IKGoal& g);
+    IKGoal goals_[2];
+    Vec3 lookAt_{};
+    float lookAtWeight_ = 0;
 };
 
 }  // namespace plat

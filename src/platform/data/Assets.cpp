@@ -41,24 +41,27 @@ Status Assets::addOverlay(std::filesystem::path dir) {
                            other->string());
     }
     if (ec) return failure("assets overlay " + label + ": cannot be read (" + ec.message() + ")");
+    // Index the files once: lookups then cost no file-system calls, however
+    // often a scene load asks for a name.
+    std::vector<std::string> files;
+    for (fs::recursive_directory_iterator walk(dir, ec); !ec && walk != end; walk.increment(ec))
+        if (walk->is_regular_file(ec)) files.push_back(walk->path().lexically_relative(dir).generic_string());
+    if (ec) return failure("assets overlay " + label + ": cannot be read (" + ec.message() + ")");
+    for (auto& f : files) overlayFiles_.emplace(std::move(f), overlays_.size());
     overlays_.push_back(std::move(dir));
     return success();
 }
 
 const std::filesystem::path* Assets::overlayOf_(const std::filesystem::path& rel) const {
-    std::error_code ec;
-    if (overlays_.empty() || std::filesystem::is_regular_file(root_ / rel, ec)) return nullptr;
-    for (auto& o : overlays_)
-        if (std::filesystem::is_regular_file(o / rel, ec)) return &o;
-    return nullptr;
+    if (overlayFiles_.empty()) return nullptr;
+    auto it = overlayFiles_.find(rel.generic_string());
+    return it == overlayFiles_.end() ? nullptr : &overlays_[it->second];
 }
 
 std::string Assets::display(std::string_view rel) const {
-    // Only a path resolve_ accepts is looked for in the overlays.
-    std::filesystem::path p(rel);
-    bool inside = !rel.empty() && !p.is_absolute() && rel.find('\0') == std::string_view::npos;
-    for (auto& part : p) inside = inside && part != "..";
-    if (const std::filesystem::path* o = inside ? overlayOf_(p) : nullptr) return (*o / p).string();
+    // The index holds only clean relative paths, so a name that would leave a
+    // folder is never found in it.
+    if (auto it = overlayFiles_.find(rel); it != overlayFiles_.end()) return (overlays_[it->second] / rel).string();
     return "assets/" + std::string(rel);
 }
 

@@ -59,6 +59,9 @@ private:
 
     std::filesystem::path root_;
     std::vector<std::filesystem::path> overlays_;
+    // Every overlay file by its path inside the overlay -> index into overlays_;
+    // none of them exists in root_ (addOverlay refuses those).
+    std::map<std::string, std::size_t, std::less<>> overlayFiles_;
     std::map<std::string, std::shared_ptr<const Json>, std::less<>> documents_;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
     std::optional<LayerTable> layers_;

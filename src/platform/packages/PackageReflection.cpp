@@ -87,7 +87,9 @@ void describeOrbit(Schema<OrbitCamera>& s) {
     s.op("ResetTurn", &OrbitCamera::ResetTurn);
 }
 
-void describeWalker(Schema<FirstPersonWalker>& s) {
+}  // namespace
+
+void FirstPersonWalker::describe(Schema<FirstPersonWalker>& s) {
     enabledField(s);
     s.field("head", &FirstPersonWalker::head).field("hideOnStart", &FirstPersonWalker::hideOnStart);
     s.field("walkSpeed", &FirstPersonWalker::walkSpeed).field("runSpeed", &FirstPersonWalker::runSpeed);
@@ -96,9 +98,16 @@ void describeWalker(Schema<FirstPersonWalker>& s) {
     s.field("runKey", &FirstPersonWalker::runKey).field("readInput", &FirstPersonWalker::readInput);
     s.field("moveX", &FirstPersonWalker::moveX).field("moveZ", &FirstPersonWalker::moveZ);
     s.field("run", &FirstPersonWalker::run).field("motor", &FirstPersonWalker::motor);
+    s.field("bobAmount", &FirstPersonWalker::bobAmount).field("bobStride", &FirstPersonWalker::bobStride);
+    s.field("fovKick", &FirstPersonWalker::fovKick).field("fovKickRate", &FirstPersonWalker::fovKickRate);
+    s.field("stepLength", &FirstPersonWalker::stepLength).field("footstepSound", &FirstPersonWalker::footstepSound);
+    s.field("jumpSound", &FirstPersonWalker::jumpSound).field("landSound", &FirstPersonWalker::landSound);
     s.op("Jump", &FirstPersonWalker::Jump);
     s.op("grounded", &FirstPersonWalker::grounded);
+    s.op("bobOffset", &FirstPersonWalker::bobOffset);
 }
+
+namespace {
 
 void describeShake(Schema<CameraShake>& s) {
     enabledField(s);
@@ -138,7 +147,7 @@ const bool registered = [] {
     Reflection::registerComponent<VehicleCameraRig>("VehicleCameraRig", &describeRig);
     Reflection::registerComponent<ThirdPersonCharacter>("ThirdPersonCharacter", &describeCharacter);
     Reflection::registerComponent<OrbitCamera>("OrbitCamera", &describeOrbit);
-    Reflection::registerComponent<FirstPersonWalker>("FirstPersonWalker", &describeWalker);
+    Reflection::registerComponent<FirstPersonWalker>("FirstPersonWalker", &FirstPersonWalker::describe);
     Reflection::registerComponent<CameraShake>("CameraShake", &describeShake);
     Reflection::registerComponent<MeshDamage>("MeshDamage", &describeDamage);
     Reflection::registerComponent<MeshColliderRefresher>("MeshColliderRefresher", &describeRefresher);

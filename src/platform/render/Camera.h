@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/world/Behaviour.h"
 
 namespace plat {
@@ -21,8 +24,31 @@ public:
     int cullingMask = -1;
     // Part of the window drawn into, in 0..1 of its width and height (origin bottom left).
     Rect viewport{0, 0, 1, 1};
+    // When set, the camera draws into this HUD element's rectangle instead of
+    // `viewport`, and not at all while the element is hidden.
+    Ref<RectTransform> viewportRect;
     // Higher depth draws later (on top).
     float depth = 0.f;
+
+    // A box view instead of a perspective one: orthographicSize metres from
+    // the centre to the top edge (top-down maps, the radar).
+    bool orthographic = false;
+    float orthographicSize = 5.f;
+    // Only the disc inscribed in the viewport is drawn, ringed by rimColor
+    // rimWidth pixels wide (at 720 lines; scaled with the window): a round
+    // inset over the main view.
+    bool round = false;
+    Color rimColor{1, 1, 1, 0.85f};
+    float rimWidth = 3.f;
+    // Colours as they are, without sun, shade or fog: map views read by colour.
+    bool unlit = false;
+
+    // The culling mask by layer names: draw only these, or all but these.
+    // Unknown names add nothing and are logged.
+    std::vector<std::string> drawnLayers() const;
+    void setDrawnLayers(const std::vector<std::string>& names);
+    std::vector<std::string> hiddenLayers() const;
+    void setHiddenLayers(const std::vector<std::string>& names);
 
     bool drawsLayer(int layer) const noexcept {
         return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u);

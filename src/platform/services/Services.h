@@ -11,6 +11,7 @@ struct AppInfo;
 class AudioMixer;
 class PrimaryAds;
 class SecondaryAds;
+class Haptics;
 
 // What the world is given from outside, so tests swap fakes without the game knowing.
 struct Services {
@@ -24,6 +25,8 @@ struct Services {
     // unset, the game uses simulated ones configured by assets/config/ads.json.
     std::shared_ptr<PrimaryAds> ads;
     std::shared_ptr<SecondaryAds> videoAds;
+    // Controller rumble in the window; a recorder when unset (Haptics::of).
+    std::shared_ptr<Haptics> haptics;
 
     // The services of the running world, nullptr while none runs. The world
     // sets them while it lives and while it runs a frame, so free functions

@@ -15,11 +15,39 @@ TerrainData::TerrainData(int resolution, Vec3 size)
 
 void TerrainData::setSize(Vec3 s) {
     size_ = s;
+    remember({0, 0, resolution_ - 1, resolution_ - 1});
+}
+
+void TerrainData::remember(Region r) {
     ++version_;
+    changes_[version_ % kRemembered] = r;
+    if (version_ - oldestKnown_ > kRemembered) oldestKnown_ = version_ - kRemembered;
+}
+
+std::optional<TerrainData::Region> TerrainData::changedSince(std::uint64_t version) const {
+    if (version > version_) return std::nullopt;  // another map's count
+    if (version < oldestKnown_) return std::nullopt;
+    Region out;
+    for (std::uint64_t v = version + 1; v <= version_; ++v) {
+        const Region& r = changes_[v % kRemembered];
+        if (out.empty()) {
+            out = r;
+            continue;
+        }
+        out.x0 = std::min(out.x0, r.x0);
+        out.z0 = std::min(out.z0, r.z0);
+        out.x1 = std::max(out.x1, r.x1);
+        out.z1 = std::max(out.z1, r.z1);
+    }
+    return out;
+}
+
+bool TerrainData::contains(int x, int z, int width, int height) const noexcept {
+    return width > 0 && height > 0 && x >= 0 && z >= 0 && x <= resolution_ - width && z <= resolution_ - height;
 }
 
 void TerrainData::checkPatch(int x, int z, int width, int height, const char* what) const {
-    if (width <= 0 || height <= 0 || x < 0 || z < 0 || x > resolution_ - width || z > resolution_ - height)
+    if (!contains(x, z, width, height))
         throw Fault(std::string(what) + ": patch at column " + std::to_string(x) + ", row " + std::to_string(z) +
                     " of " + std::to_string(width) + " x " + std::to_string(height) +
                     " samples is outside the height map of " + std::to_string(resolution_) + " x " +
@@ -36,6 +64,17 @@ TerrainData::Patch TerrainData::heights(int x, int z, int width, int height) con
     return out;
 }
 
+void TerrainData::readHeights(int x, int z, int width, int height, Patch& out) const {
+    checkPatch(x, z, width, height, "read heights");
+    out.resize(static_cast<std::size_t>(height));
+    for (int r = 0; r < height; ++r) {
+        auto& row = out[static_cast<std::size_t>(r)];
+        row.resize(static_cast<std::size_t>(width));
+        const float* src = samples_.data() + static_cast<std::size_t>((z + r) * resolution_ + x);
+        std::copy(src, src + width, row.begin());
+    }
+}
+
 void TerrainData::setHeights(int x, int z, const Patch& patch) {
     const int height = static_cast<int>(patch.size());
     const int width = height ? static_cast<int>(patch[0].size()) : 0;
@@ -48,7 +87,7 @@ void TerrainData::setHeights(int x, int z, const Patch& patch) {
             samples_[static_cast<std::size_t>((z + r) * resolution_ + x + c)] =
                 std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f);
         }
-    ++version_;
+    remember({x, z, x + width - 1, z + height - 1});
 }
 
 float TerrainData::normalizedAt(int x, int z) const {

@@ -3,8 +3,13 @@
 //   { "type": "Terrain", "size": [100, 20, 100], "resolution": 129 }, { "type": "TerrainCollider" }
 //
 // The Terrain and the TerrainCollider on one object share one TerrainData.
+// A height map comes as "heights": one string per row (sample z), each sample
+// four hex digits (0000 = the base, ffff = the full height size.y); the row
+// count sets the resolution.
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/physics/ColliderReflection.h"
 #include "platform/reflect/Reflection.h"
@@ -42,6 +47,7 @@ std::shared_ptr<TerrainData> sharedTerrainData(SceneObject& o) {
 
 // Replaces the shared data with a flat map of another resolution (heights are not resampled).
 void setSharedResolution(SceneObject& o, int resolution) {
+    if (peekTerrainData(o)->resolution() == resolution) return;  // keeps heights read before
     Vec3 size = sharedTerrainData(o)->size();
     auto d = std::make_shared<TerrainData>(resolution, size);
     if (auto* t = o.get<Terrain>()) t->data = d;
@@ -71,8 +77,60 @@ void terrainFields(Schema<C>& s) {
         });
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::vector<std::string> encodeHeights(const TerrainData& d) {
+    static const char* hex = "0123456789abcdef";
+    const int n = d.resolution();
+    std::vector<std::string> rows(static_cast<std::size_t>(n));
+    for (int z = 0; z < n; ++z) {
+        auto& row = rows[static_cast<std::size_t>(z)];
+        row.reserve(static_cast<std::size_t>(n) * 4);
+        for (int x = 0; x < n; ++x) {
+            auto v = static_cast<unsigned>(std::lround(d.normalizedAt(x, z) * 65535.f));
+            for (int k = 3; k >= 0; --k) row.push_back(hex[(v >> (4 * k)) & 15u]);
+        }
+    }
+    return rows;
+}
+
+// Reads rows of hex samples into a fresh map of that resolution and the current size.
+std::string decodeHeights(Terrain& t, const std::vector<std::string>& rows) {
+    const int n = static_cast<int>(rows.size());
+    if (n < 2 || n > kMaxResolution) return ": expected 2 to 4097 rows of samples, got " + std::to_string(n);
+    auto d = std::make_shared<TerrainData>(n, peekTerrainData(t.object())->size());
+    TerrainData::Patch patch(static_cast<std::size_t>(n), std::vector<float>(static_cast<std::size_t>(n)));
+    for (int z = 0; z < n; ++z) {
+        const std::string& row = rows[static_cast<std::size_t>(z)];
+        if (row.size() != static_cast<std::size_t>(n) * 4)
+            return "/" + std::to_string(z) + ": expected " + std::to_string(n * 4) + " hex digits (" +
+                   std::to_string(n) + " samples of 4), got " + std::to_string(row.size());
+        for (int x = 0; x < n; ++x) {
+            unsigned v = 0;
+            for (int k = 0; k < 4; ++k) {
+                int h = hexDigit(row[static_cast<std::size_t>(x * 4 + k)]);
+                if (h < 0) return "/" + std::to_string(z) + ": sample " + std::to_string(x) + " is not four hex digits";
+                v = v * 16 + static_cast<unsigned>(h);
+            }
+            patch[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)] = static_cast<float>(v) / 65535.f;
+        }
+    }
+    d->setHeights(0, 0, patch);
+    t.data = d;
+    if (auto* c = t.object().get<TerrainCollider>()) c->setData(d);
+    return {};
+}
+
 void describeTerrain(Schema<Terrain>& s) {
     terrainFields(s);
+    computed<std::vector<std::string>>(
+        s, "heights", [](const Terrain& t) { return encodeHeights(*peekTerrainData(t.object())); },
+        [](Terrain& t, std::vector<std::string> rows) { return decodeHeights(t, rows); });
     // The base corner is the object's position.
     computed<Vec3>(
         s, "position", [](const Terrain& t) { return t.position(); },

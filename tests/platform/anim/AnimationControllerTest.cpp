@@ -200,3 +200,12 @@ TEST(AnimationControllerTest, ABadClipFromASceneIsAFaultAtCreation) {
     });
     h.frames(1);
 }
+
+TEST(AnimationControllerTest, LayersAreFoundByName) {
+    Rig r([](AnimationController& c) { c.layers = {{"Base", 1, ""}, {"roadmud", 0, ""}}; });
+    EXPECT_EQ(r.a->layerIndex("roadmud"), 1);
+    EXPECT_EQ(r.a->layerIndex("Base"), 0);
+    EXPECT_EQ(r.a->layerIndex("RoadMud"), -1);  // names are exact
+    r.a->setLayerWeight(r.a->layerIndex("roadmud"), 0.5f);
+    EXPECT_EQ(r.a->layerWeight(1), 0.5f);
+}

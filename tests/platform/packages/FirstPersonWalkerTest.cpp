@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainCollider.h"
 #include "platform/testing/Harness.h"
@@ -82,4 +84,43 @@ TEST(FirstPersonWalker, JumpsToItsHeightAndLandsOnce) {
     EXPECT_TRUE(w.grounded());
     EXPECT_EQ(jumps, 1);
     EXPECT_EQ(landings, 1);
+}
+
+TEST(FirstPersonWalker, WalkingBobsTheHeadStepsAndRunningWidensTheView) {
+    Floor f;
+    auto& w = f.h.spawn<FirstPersonWalker>("Player");
+    auto& head = f.h.object("Head", &w.transform());
+    head.transform().setLocalPosition({0, 1.6f, 0});
+    auto& cam = head.add<Camera>();
+    cam.fieldOfView = 60;
+    w.head = Ref<Transform>(head.transform());
+    auto& steps = f.h.object("Steps").add<AudioSource>();
+    steps.clip = std::make_shared<AudioClip>(AudioClip{"step", 0.2f});
+    w.footstepSound = Ref<AudioSource>(steps);
+    f.h.frames(4);  // settle on the ground
+
+    // 4 m/s for 1 s: 4 m, four footsteps of 0.9 m; the head leaves its rest height.
+    w.moveZ = 1;
+    float highest = 0, lowest = 0;
+    for (int i = 0; i < 64; ++i) {
+        f.h.frames(1);
+        highest = std::max(highest, w.bobOffset());
+        lowest = std::min(lowest, w.bobOffset());
+    }
+    EXPECT_EQ(w.footsteps(), 4);
+    EXPECT_TRUE(steps.playing());
+    EXPECT_NEAR(highest, 0.05f, 0.005f);
+    EXPECT_NEAR(lowest, -0.05f, 0.005f);
+    EXPECT_FLOAT_EQ(cam.fieldOfView, 60.f) << "walking keeps the view";
+
+    w.run = true;
+    f.h.runFor(0.5);
+    EXPECT_FLOAT_EQ(cam.fieldOfView, 68.f) << "running kicks it by 8 degrees";
+
+    // Stopped: the head settles back to its rest height and the view narrows again.
+    w.moveZ = 0;
+    f.h.runFor(0.5);
+    EXPECT_FLOAT_EQ(w.bobOffset(), 0.f);
+    EXPECT_NEAR(head.transform().localPosition().y, 1.6f, 1e-4f);
+    EXPECT_FLOAT_EQ(cam.fieldOfView, 60.f);
 }

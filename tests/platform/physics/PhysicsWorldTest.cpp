@@ -7,6 +7,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/testing/Harness.h"
@@ -217,4 +218,41 @@ TEST(PhysicsWorld, BodiesAndJointsComeAndGoAtRunTime) {
     float y = bar.transform().position().y;
     h.runFor(0.5);
     EXPECT_EQ(bar.transform().position().y, y);
+}
+
+TEST(PhysicsWorld, ABodyTakenAwayUnderAMovingBodyRidesInItsShapeAndComesBackKinematic) {
+    // A carried load: its body goes, it is put under a moving body (its box
+    // joins that body's shape), then it gets a kinematic body of its own.
+    Harness h;
+    ground(h);
+    auto& carrier = box(h, "Carrier", {0, 2, 0}, true);
+    auto& load = box(h, "Load", {5, 0.5f, 0});
+    h.runFor(0.5);
+    auto* pw = PhysicsWorld::current();
+    int bodies = pw->bodyCount();
+    destroy(*load.get<RigidBody>());
+    load.transform().setParent(&carrier.transform());
+    load.transform().setLocalPosition({0, 1.2f, 0});
+    h.frames(2);  // the body goes at the end of the step; its box joins the carrier in the next
+    EXPECT_EQ(pw->bodyCount(), bodies - 1);
+    // Without a body of its own it stands on the carrier: a ray down from above hits it.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 6, 0}, {0, -1, 0}, &hit));
+    EXPECT_EQ(&hit.collider->object(), &load);
+    EXPECT_NEAR(hit.point.y, 3.7f, 0.05f);
+    EXPECT_EQ(hit.collider->attachedBody(), carrier.get<RigidBody>());
+
+    load.add<RigidBody>().setKinematic(true);
+    h.frames(1);
+    EXPECT_EQ(pw->bodyCount(), bodies);
+    Vec3 onCarrier = load.transform().localPosition();
+    for (int i = 0; i < 32; ++i) {
+        carrier.transform().translate({0.1f, 0, 0});
+        h.frames(1);
+    }
+    // Kinematic: it rides along, neither falling nor drifting.
+    EXPECT_LT((load.transform().localPosition() - onCarrier).length(), 1e-5f);
+    EXPECT_NEAR(load.transform().position().x, 3.2f, 1e-3f);
+    ASSERT_TRUE(Physics::raycast({3.2f, 6, 0}, {0, -1, 0}, &hit));
+    EXPECT_EQ(hit.collider->attachedBody(), load.get<RigidBody>());
 }

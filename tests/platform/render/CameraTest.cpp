@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
+#include "platform/physics/Layers.h"
 #include "platform/testing/Harness.h"
 
 namespace plat {
@@ -44,6 +46,26 @@ TEST(CameraTest, CullingMaskSelectsLayers) {
         bool drawn;
     } cases[] = {{0, true}, {1, false}, {8, true}, {9, false}, {-1, false}, {32, false}};
     for (auto [layer, drawn] : cases) EXPECT_EQ(c.drawsLayer(layer), drawn) << "layer " << layer;
+}
+
+TEST(CameraTest, LayerNamesSetTheMask) {
+    testing::Harness h;
+    const int radar = Layers::nameToLayer("Radar"), hidden = Layers::nameToLayer("Invisible");
+    ASSERT_GE(radar, 0);
+    ASSERT_GE(hidden, 0);
+    Camera c;
+    c.setDrawnLayers({"Radar"});
+    EXPECT_EQ(c.cullingMask, 1 << radar);
+    EXPECT_EQ(c.drawnLayers(), std::vector<std::string>{"Radar"});
+    c.setHiddenLayers({"Radar", "Invisible"});
+    EXPECT_TRUE(c.drawsLayer(0));
+    EXPECT_FALSE(c.drawsLayer(radar));
+    EXPECT_FALSE(c.drawsLayer(hidden));
+    EXPECT_EQ(c.hiddenLayers(), (std::vector<std::string>{"Radar", "Invisible"}));
+    // A misspelt name hides nothing more and says so.
+    c.setHiddenLayers({"Rader"});
+    EXPECT_EQ(c.cullingMask, -1);
+    EXPECT_TRUE(Log::contains("no layer named 'Rader'"));
 }
 
 }  // namespace

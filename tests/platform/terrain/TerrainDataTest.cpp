@@ -53,3 +53,42 @@ TEST(TerrainData, CloneIsIndependent) {
     EXPECT_EQ(c->resolution(), 17);
     EXPECT_EQ(c->size(), (Vec3{8, 2, 8}));
 }
+
+TEST(TerrainData, ChangedSinceNamesTheBoxOfTheWritesSinceAVersion) {
+    TerrainData d(33, {32, 10, 32});
+    const std::uint64_t start = d.version();
+    EXPECT_TRUE(d.changedSince(start)->empty());
+    d.setHeights(4, 10, TerrainData::Patch(2, std::vector<float>(3, 0.5f)));  // columns 4-6, rows 10-11
+    const std::uint64_t afterFirst = d.version();
+    d.setHeights(20, 2, TerrainData::Patch(1, std::vector<float>(1, 0.5f)));
+    auto both = d.changedSince(start);
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->x0, 4);
+    EXPECT_EQ(both->x1, 20);
+    EXPECT_EQ(both->z0, 2);
+    EXPECT_EQ(both->z1, 11);
+    auto last = d.changedSince(afterFirst);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->x0, 20);
+    EXPECT_EQ(last->z1, 2);
+    // A refused write changes nothing and is not remembered.
+    EXPECT_THROW(d.setHeights(32, 0, TerrainData::Patch(1, std::vector<float>(2, 0.f))), Fault);
+    EXPECT_EQ(d.changedSince(afterFirst)->x0, 20);
+    // Too far back to tell: the caller redraws the whole map.
+    for (int i = 0; i < 80; ++i) d.setHeights(0, 0, TerrainData::Patch(1, std::vector<float>(1, 0.1f)));
+    EXPECT_FALSE(d.changedSince(start));
+    EXPECT_FALSE(d.changedSince(d.version() + 1));
+    EXPECT_TRUE(d.changedSince(d.version() - 10));
+}
+
+TEST(TerrainData, ReadHeightsReusesThePatchAndRefusesOutsideTheMap) {
+    TerrainData d(17, {16, 4, 16});
+    d.setHeights(3, 5, TerrainData::Patch(2, std::vector<float>(2, 0.25f)));
+    TerrainData::Patch p(16, std::vector<float>(16, 9.f));
+    d.readHeights(2, 4, 3, 3, p);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[1], (std::vector<float>{0.f, 0.25f, 0.25f}));
+    EXPECT_TRUE(d.contains(14, 14, 3, 3));
+    EXPECT_FALSE(d.contains(15, 14, 3, 3));
+    EXPECT_THROW(d.readHeights(-1, 0, 2, 2, p), Fault);
+}
