@@ -71,7 +71,11 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     // Low levels draw the 3D scene into a smaller target, stretched over the window.
     int fullW = width, fullH = height;
-    bool scaled = beginScaled(fullW, fullH, Quality::detail().renderScale, width, height);
+    // The first frame is drawn at full size: setting up the smaller target
+    // costs the software rasteriser more than the frame itself, and the first
+    // picture should not wait for it.
+    float scale = framesDrawn_++ == 0 ? 1.f : Quality::detail().renderScale;
+    bool scaled = beginScaled(fullW, fullH, scale, width, height);
     lastHeight_ = height;
     // Views in window pixels (HUD rectangles are), then in the target's.
     std::vector<View> views;

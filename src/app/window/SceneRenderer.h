@@ -159,6 +159,7 @@ private:
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneW_ = 0, sceneH_ = 0;
     bool sceneFboBroken_ = false;
+    long framesDrawn_ = 0;
 
     std::vector<Item> items_;         // sorted: opaque first, then by shape, then layer
     std::vector<Instance> uploaded_;  // items_ then the shadow casters by shape
