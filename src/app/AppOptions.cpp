@@ -34,6 +34,9 @@ const char* AppOptions::usage() {
            "  --screenshot-dir DIR\n"
            "                      window: the folder a script's `screenshot NAME.png` lines save in\n"
            "                      (default: the working folder; names may not leave it)\n"
+           "  --bench-frames N    window: the closing frame figures cover only the last N frames\n"
+           "  --quality N         graphics level 0 (fastest) .. 4 for this run\n"
+           "  --unpaced           window: frames as fast as they go, not every 1/60 s\n"
            "  --help              this text\n";
 }
 
@@ -76,6 +79,21 @@ plat::Result<AppOptions> AppOptions::parse(int argc, char** argv) {
             if (!value(v) || !toDouble(v, d) || d <= 0 || (a == "--fixed-dt" && d > 1))
                 return R::failure(std::string(a) + " needs seconds" + (a == "--fixed-dt" ? " in (0, 1]" : " above 0"));
             (a == "--fixed-dt" ? o.fixedDt : o.seconds) = d;
+        } else if (a == "--unpaced") {
+            o.unpaced = true;
+        } else if (a == "--bench-frames" || a == "--quality") {
+            int n = -1;
+            if (value(v)) {
+                auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+                if (r.ec != std::errc() || r.ptr != v.data() + v.size()) n = -1;
+            }
+            if (a == "--bench-frames") {
+                if (n <= 0) return R::failure("--bench-frames needs a whole number above 0");
+                o.benchFrames = static_cast<std::size_t>(n);
+            } else {
+                if (n < 0 || n > 4) return R::failure("--quality needs a level 0..4");
+                o.quality = n;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return R::failure("--seed needs a number");
             auto r = std::from_chars(v.data(), v.data() + v.size(), o.seed);

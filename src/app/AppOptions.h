@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct AppOptions {
     std::string screenshot;                   // window: with --seconds, save a PNG of the last frame and quit
     std::string record;                       // window: write the session's input here as a play script
     std::string screenshotDir = ".";          // where a script's `screenshot NAME.png` lines save
+    std::size_t benchFrames = 0;              // window: the closing frame figures cover only the last N frames
+    std::optional<int> quality;               // graphics level for this run (else the renderer's default)
+    bool unpaced = false;                     // window: frames as fast as they go
 
     static plat::Result<AppOptions> parse(int argc, char** argv);
     static const char* usage();

@@ -1,7 +1,9 @@
+#include <chrono>
 #include <iostream>
 
 #include "app/AppOptions.h"
 #include "app/HeadlessApp.h"
+#include "platform/render/Quality.h"
 
 #if GB_WINDOW
 #include "app/AppContext.h"
@@ -17,7 +19,7 @@
 
 namespace {
 #if GB_WINDOW
-int runWindowed(const app::AppOptions& o) {
+int runWindowed(const app::AppOptions& o, std::chrono::steady_clock::time_point start) {
     plat::Log::setEcho(true);
     std::string scriptText;
     if (!o.script.empty()) {
@@ -39,6 +41,11 @@ int runWindowed(const app::AppOptions& o) {
     w.screenshotPath = o.screenshot;
     w.seconds = o.seconds.value_or(0);
     w.recordPath = o.record;
+    w.summaryFrames = o.benchFrames;
+    w.paced = !o.unpaced;
+    w.quality = o.quality.value_or(-1);
+    w.driverQuality = true;
+    w.processStart = start;
     w.world.seed = o.seed;
     w.world.physicsStep = 1.0 / 60;
     if (o.script.empty()) {
@@ -74,6 +81,7 @@ int runWindowed(const app::AppOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    [[maybe_unused]] auto start = std::chrono::steady_clock::now();
     auto options = app::AppOptions::parse(argc, argv);
     if (!options) {
         std::cerr << "groundbreak: " << options.error() << "\n" << app::AppOptions::usage();
@@ -85,10 +93,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 #if GB_WINDOW
-    if (!o.headless) return runWindowed(o);
+    if (!o.headless) return runWindowed(o, start);
 #else
     if (!o.headless) std::cerr << "groundbreak: built without the window; running headless\n";
 #endif
+    if (o.quality) plat::Quality::setLevel(*o.quality);
     if (!o.record.empty()) std::cerr << "groundbreak: --record needs the window; nothing is recorded\n";
     return app::runHeadless(o);
 }

@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <stb_image_write.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -29,6 +30,10 @@ std::string findFont(const std::string& assetsDir, const char* file) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const Config& cfg) {
+    // Mesa's software rasteriser starts a thread per core. Two hold 60 fps at
+    // our levels' default detail and leave the other cores alone; more only add
+    // hand-over cost on a busy machine. A value the user set wins.
+    setenv("LP_NUM_THREADS", "2", 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -47,9 +52,11 @@ std::unique_ptr<GameWindow> GameWindow::open(const Config& cfg) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
-    SDL_GL_SetSwapInterval(0);  // the game paces itself; vsync is absent on some displays anyway
-    log(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " +
-        reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", GL " +
+    SDL_GL_SetSwapInterval(0);  // until the game asks for vsync (it paces itself anyway)
+    std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software"})
+        if (renderer.find(name) != std::string::npos) w->software_ = true;
+    log(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " + renderer + ", GL " +
         reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
     IMGUI_CHECKVERSION();
@@ -71,8 +78,14 @@ void GameWindow::loadFonts(const std::string& assetsDir) {
     std::string bold = findFont(assetsDir, "DejaVuSans-Bold.ttf");
     if (bold.empty()) bold = regular;
     if (!regular.empty()) {
-        for (int i = 0; i < kSizes; ++i) regular_[i] = io.Fonts->AddFontFromFileTTF(regular.c_str(), kFontSizes[i]);
-        for (int i = 0; i < kSizes; ++i) bold_[i] = io.Fonts->AddFontFromFileTTF(bold.c_str(), kFontSizes[i]);
+        // One sample per texel across: a third of the baking at start-up and of
+        // the atlas's memory; at these sizes the letters look the same.
+        ImFontConfig cfg;
+        cfg.OversampleH = 1;
+        cfg.PixelSnapH = true;
+        for (int i = 0; i < kSizes; ++i)
+            regular_[i] = io.Fonts->AddFontFromFileTTF(regular.c_str(), kFontSizes[i], &cfg);
+        for (int i = 0; i < kSizes; ++i) bold_[i] = io.Fonts->AddFontFromFileTTF(bold.c_str(), kFontSizes[i], &cfg);
     }
     trueType_ = regular_[0] && bold_[0];
     if (!trueType_) {
@@ -105,6 +118,11 @@ void GameWindow::beginUi() {
 void GameWindow::endUi() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The font atlas is on the GPU after the first frame: the CPU copy is not needed again.
+    if (!fontPixelsFreed_) {
+        ImGui::GetIO().Fonts->ClearTexData();
+        fontPixelsFreed_ = true;
+    }
 }
 
 bool GameWindow::saveScreenshot(const std::string& path) const {
@@ -124,6 +142,8 @@ bool GameWindow::saveScreenshot(const std::string& path) const {
 }
 
 void GameWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+bool GameWindow::setVsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }
 
 ImFont* GameWindow::font(float pixels, bool bold) const {
     ImFont* const* set = bold ? bold_ : regular_;

@@ -33,6 +33,10 @@ public:
     // The baked UI font nearest above `pixels` (regular or bold), never null.
     ImFont* font(float pixels, bool bold = false) const;
     bool trueTypeFont() const noexcept { return trueType_; }
+    // A rasteriser on the CPU (no GPU): fill rate is what each frame pays for.
+    bool softwareRenderer() const noexcept { return software_; }
+    // Waits for the display's refresh in swap() where the driver can; false where it cannot.
+    bool setVsync(bool on);
 
 private:
     GameWindow() = default;
@@ -42,6 +46,8 @@ private:
     void* context_ = nullptr;
     bool imgui_ = false;
     bool trueType_ = false;
+    bool software_ = false;
+    bool fontPixelsFreed_ = false;
     static constexpr int kSizes = 4;
     ImFont* regular_[kSizes]{};
     ImFont* bold_[kSizes]{};

@@ -1,10 +1,12 @@
 #include "app/window/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/window/SceneShaders.h"
 #include "app/window/SkyPalette.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Quality.h"
 #include "platform/world/World.h"
 
 namespace plat {
@@ -24,6 +26,9 @@ SceneRenderer::~SceneRenderer() {
     if (lineVbo_) glDeleteBuffers(1, &lineVbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
 }
 
 bool SceneRenderer::init() {
@@ -56,7 +61,6 @@ void SceneRenderer::forgetTerrain(const void* key) { terrains_.erase(key); }
 RenderStats SceneRenderer::draw(World& world, int width, int height) {
     RenderStats stats;
     if (!lit_.id() || width <= 0 || height <= 0) return stats;
-    lastHeight_ = height;
     gather(world);
     gatherLight(world);
     syncTerrains(world);
@@ -65,9 +69,29 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
     for (Camera* c : world.findAll<Camera>())
         if (c->enabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Low levels draw the 3D scene into a smaller target, stretched over the window.
+    int fullW = width, fullH = height;
+    // The first frame is drawn at full size: setting up the smaller target
+    // costs the software rasteriser more than the frame itself, and the first
+    // picture should not wait for it.
+    float scale = framesDrawn_++ == 0 ? 1.f : Quality::detail().renderScale;
+    bool scaled = beginScaled(fullW, fullH, scale, width, height);
+    lastHeight_ = height;
+    // Views in window pixels (HUD rectangles are), then in the target's.
     std::vector<View> views;
-    for (Camera* c : cams) views.push_back(makeView(c, width, height));
-    if (views.empty()) views.push_back(makeView(nullptr, width, height));
+    for (Camera* c : cams) views.push_back(makeView(c, fullW, fullH));
+    if (views.empty()) views.push_back(makeView(nullptr, fullW, fullH));
+    if (scaled)
+        for (auto& v : views) {
+            auto sx = [&](int px) { return static_cast<int>(std::lround(px * static_cast<double>(width) / fullW)); };
+            auto sy = [&](int px) { return static_cast<int>(std::lround(px * static_cast<double>(height) / fullH)); };
+            int x1 = sx(v.x + v.w), y1 = sy(v.y + v.h);
+            v.x = sx(v.x);
+            v.y = sy(v.y);
+            v.w = x1 - v.x;
+            v.h = y1 - v.y;
+        }
+    views = visibleViews(views);
 
     // The shadow box follows the main camera (else the first drawn one).
     Camera* mainCam = Camera::main();
@@ -78,6 +102,7 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
     placeShadowBox(*mainView);
     uploadInstances();
     shadowPass(stats);
+    if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -88,9 +113,27 @@ RenderStats SceneRenderer::draw(World& world, int width, int height) {
         ++stats.cameras;
     }
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
+    if (scaled) endScaled(fullW, fullH);
+    glViewport(0, 0, fullW, fullH);
     glBindVertexArray(0);
     return stats;
+}
+
+std::vector<SceneRenderer::View> SceneRenderer::visibleViews(const std::vector<View>& views) {
+    std::vector<View> shown;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const View& a = views[i];
+        bool covered = false;
+        for (std::size_t j = i + 1; j < views.size() && !covered; ++j) {
+            const View& b = views[j];
+            // A round view paints only the circle inside its rectangle.
+            bool paintsAll = !b.camera || (b.camera->clear != Camera::Clear::DepthOnly && !b.camera->round);
+            covered = paintsAll && b.w > 0 && b.h > 0 && b.x <= a.x && b.y <= a.y && b.x + b.w >= a.x + a.w &&
+                      b.y + b.h >= a.y + a.h;
+        }
+        if (!covered) shown.push_back(a);
+    }
+    return shown;
 }
 
 // Opaque things, terrains, the sky on what they left, lines and particles, then translucent things.
@@ -102,11 +145,16 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     glEnable(GL_SCISSOR_TEST);
     Camera::Clear clear = v.camera ? v.camera->clear : Camera::Clear::Sky;
     Color cc = v.camera ? v.camera->clearColor : Color{sky::kHorizon[0], sky::kHorizon[1], sky::kHorizon[2], 1};
+    bool gradient = Quality::detail().skyGradient;
     glDepthMask(GL_TRUE);
     const bool round = v.camera && v.camera->round;
     if (round) {
         glClear(GL_DEPTH_BUFFER_BIT);
         maskRound(v);
+    } else if (clear == Camera::Clear::Sky && !gradient) {
+        // A plain horizon-coloured clear instead of the sky pass.
+        glClearColor(sky::kHorizon[0], sky::kHorizon[1], sky::kHorizon[2], 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (clear == Camera::Clear::SolidColor) {
         glClearColor(cc.r, cc.g, cc.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -130,7 +178,7 @@ void SceneRenderer::cameraPass(World& world, const View& v, RenderStats& stats) 
     glUniform1f(lit_.uniform("uUnlit"), v.camera && v.camera->unlit ? 1.f : 0.f);
     drawRuns(v, false, stats);
     drawTerrains(v, stats);
-    if (clear == Camera::Clear::Sky) drawSky(v, stats);
+    if (clear == Camera::Clear::Sky && gradient) drawSky(v, stats);
     drawLines(world, v, stats);
 
     glEnable(GL_BLEND);

@@ -68,8 +68,9 @@ private:
         bool caster;
         Vec3 centre;  // bounding sphere, world
         float radius;
-        bool coarse;  // far enough for the low-detail mesh
-        bool hidden;  // outside the only camera's view
+        bool coarse;     // far enough for the low-detail mesh
+        bool hidden;     // outside the only camera's view
+        float distance;  // from the top view's eye
         Instance inst;
     };
     struct ShapeMesh {
@@ -131,6 +132,14 @@ private:
     void drawMapMarks(const View& v, RenderStats& stats);
 
     void cameraPass(World& world, const View& v, RenderStats& stats);
+    // Views a later one paints over whole (it clears or draws its sky on every pixel).
+    static std::vector<View> visibleViews(const std::vector<View>& views);
+
+    // --- render scale (SceneRendererScale.cpp) ---
+    // Binds a scene target of scale × the window's pixels; false: draw straight to the window.
+    bool beginScaled(int width, int height, float scale, int& w, int& h);
+    // Stretches the scene target over the window.
+    void endScaled(int width, int height);
 
     GlProgram lit_, depth_, sky_, unlit_;
     GlProgram inset_;  // round insets: mask, fill and rim
@@ -145,8 +154,12 @@ private:
     Mat4 lightViewProj_, lightView_;
     float shadowRadius_ = 0;  // metres, half the box side
     Mat4 lastViewProj_;
-    int lastHeight_ = 0;  // window height of the frame being drawn, pixels
+    int lastHeight_ = 0;  // height of the target the frame is drawn into, pixels
     bool shadowsOn_ = false;
+    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneW_ = 0, sceneH_ = 0;
+    bool sceneFboBroken_ = false;
+    long framesDrawn_ = 0;
 
     std::vector<Item> items_;         // sorted: opaque first, then by shape, then layer
     std::vector<Instance> uploaded_;  // items_ then the shadow casters by shape

@@ -62,8 +62,12 @@ SceneRenderer::View SceneRenderer::makeView(const Camera* c, int width, int heig
 void SceneRenderer::classify(const std::vector<View>& views) {
     // Below this many pixels of radius on screen the coarse mesh looks the
     // same; the software rasteriser pays per triangle.
-    const float coarseBelow = Quality::level() >= 3 ? 12.f : 24.f;
+    const float coarseBelow = Quality::detail().coarseBelow;
+    // Distances from the last (top) view: opaque things near to far, so the
+    // depth test rejects hidden pixels before they are shaded.
+    Vec3 eye = views.empty() ? Vec3{} : views.back().position;
     for (Item& it : items_) {
+        it.distance = (it.centre - eye).length();
         it.coarse = true;
         it.hidden = views.size() == 1;
         for (const View& v : views) {
@@ -90,7 +94,9 @@ void SceneRenderer::classify(const std::vector<View>& views) {
         if (a.hidden != b.hidden) return !a.hidden;
         if (a.shape != b.shape) return a.shape < b.shape;
         if (a.coarse != b.coarse) return !a.coarse;
-        return a.layer < b.layer;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        // Translucent things far to near, so they blend over what is behind them.
+        return a.transparent ? a.distance > b.distance : a.distance < b.distance;
     });
 }
 

@@ -35,14 +35,14 @@ void SceneRenderer::setShadowSize(int size) {
 }
 
 bool SceneRenderer::placeShadowBox(const View& main) {
-    int q = Quality::level();
+    Quality::Detail q = Quality::detail();
     shadowsOn_ = false;
-    if (q == 0 || !lightShadows_) return false;
-    setShadowSize(q >= 3 ? 2048 : 1024);
+    if (q.shadowSize <= 0 || !lightShadows_) return false;
+    setShadowSize(q.shadowSize);
     if (shadowSize_ <= 0) return false;
     Vec3 dir = lightDir_;
     // A box around what the main camera mostly sees, aligned to the sun.
-    const float radius = q >= 3 ? 45.f : 35.f;
+    const float radius = q.shadowRadius;
     Vec3 focus = main.position + main.forward * (radius * 0.6f);
     Vec3 up = std::abs(dir.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
     Quat rot = Quat::lookRotation(dir, up);

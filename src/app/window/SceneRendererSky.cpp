@@ -62,9 +62,12 @@ void SceneRenderer::drawSky(const View& v, RenderStats& stats) {
     glUniform3fv(sky_.uniform("uHorizon"), 1, sky::kHorizon);
     glUniform3fv(sky_.uniform("uZenith"), 1, sky::kZenith);
     glUniform3f(sky_.uniform("uLightDir"), lightDir_.x, lightDir_.y, lightDir_.z);
+    // The screen triangle winds the other way from the scene's front faces.
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
+    glEnable(GL_CULL_FACE);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }

@@ -1,6 +1,7 @@
 #include "app/window/SdlAudioMixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -61,12 +62,14 @@ bool SdlAudioMixer::open() {
     return true;
 }
 
-std::shared_ptr<const std::vector<float>> SdlAudioMixer::samples(const std::string& name) {
+SdlAudioMixer::Samples SdlAudioMixer::samples(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-    std::shared_ptr<const std::vector<float>> data;
+    Samples data;
     auto recipe = readAudioRecipe(assetsDir_, name);
     if (recipe)
-        data = std::make_shared<const std::vector<float>>(synthesise(recipe.value(), rate_));
+        data = std::async(std::launch::async, [r = recipe.value(), rate = rate_] {
+                   return std::make_shared<const std::vector<float>>(synthesise(r, rate));
+               }).share();
     else
         log("audio: " + recipe.error() + "; the clip stays silent");
     cache_[name] = data;  // a missing recipe is reported once
@@ -76,11 +79,11 @@ std::shared_ptr<const std::vector<float>> SdlAudioMixer::samples(const std::stri
 void SdlAudioMixer::started(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) {
     if (!device_) return;
     auto data = samples(clip.name);
-    if (!data || data->empty()) return;
+    if (!data.valid()) return;
     Voice v;
     v.source = source.weak_from_this();
     v.key = &source;
-    v.samples = std::move(data);
+    v.pending = std::move(data);
     v.loop = !oneShot && source.loop;
     v.oneShot = oneShot;
     v.volume = volume;
@@ -126,6 +129,11 @@ void SdlAudioMixer::callback(void* self, Uint8* stream, int bytes) {
 void SdlAudioMixer::mix(float* out, int frames) {
     std::lock_guard lock(mutex_);
     for (auto& v : voices_) {
+        if (!v.samples) {
+            if (v.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            v.samples = v.pending.get();
+            if (!v.samples || v.samples->empty()) continue;  // dropped below
+        }
         const auto& s = *v.samples;
         float g = v.volume * master_;
         for (int f = 0; f < frames; ++f) {
@@ -137,7 +145,10 @@ void SdlAudioMixer::mix(float* out, int frames) {
             for (int c = 0; c < channels_; ++c) out[f * channels_ + c] += x;
         }
     }
-    std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.samples->size(); });
+    std::erase_if(voices_, [](const Voice& v) {
+        if (!v.samples) return false;  // still being made
+        return v.samples->empty() || (!v.loop && v.position >= v.samples->size());
+    });
     for (int i = 0; i < frames * channels_; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
 }
 

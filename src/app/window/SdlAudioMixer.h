@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,7 +15,8 @@ namespace plat {
 class Object;
 
 // Mixes the sources' clips into SDL's audio stream. Clips are synthesised
-// from their recipes (assets/audio/<clip name>.json) on first use and cached.
+// from their recipes (assets/audio/<clip name>.json) on first use, on a
+// worker thread (a voice starts once its clip is ready), and cached.
 // Without a sound device it runs on SDL's dummy driver: the game plays on,
 // silently, and says so once in the log.
 class SdlAudioMixer final : public AudioMixer {
@@ -39,13 +41,16 @@ private:
     struct Voice {
         std::weak_ptr<const Object> source;
         const AudioSource* key;
-        std::shared_ptr<const std::vector<float>> samples;
+        std::shared_ptr<const std::vector<float>> samples;  // null while the clip is being made
+        std::shared_future<std::shared_ptr<const std::vector<float>>> pending;
         std::size_t position = 0;
         bool loop = false;
         bool oneShot = false;
         float volume = 1.f;
     };
-    std::shared_ptr<const std::vector<float>> samples(const std::string& clipName);
+    using Samples = std::shared_future<std::shared_ptr<const std::vector<float>>>;
+    // Invalid when the clip has no recipe.
+    Samples samples(const std::string& clipName);
     static void callback(void* self, Uint8* stream, int bytes);
     void mix(float* out, int frames);
 
@@ -58,7 +63,7 @@ private:
     std::mutex mutex_;  // guards voices_ and master_ against the audio thread
     std::vector<Voice> voices_;
     float master_ = 1.f;
-    std::map<std::string, std::shared_ptr<const std::vector<float>>> cache_;
+    std::map<std::string, Samples> cache_;
 };
 
 }  // namespace plat

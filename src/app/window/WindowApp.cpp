@@ -1,6 +1,8 @@
 #include "app/window/WindowApp.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -10,10 +12,12 @@
 #include "app/window/SdlAudioMixer.h"
 #include "app/window/SdlHaptics.h"
 #include "app/window/SessionRecorder.h"
+#include "app/window/StartupTrace.h"
 #include "app/window/WindowSubsystem.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Quality.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Shell.h"
 #include "platform/ui/UiDriver.h"
@@ -22,6 +26,30 @@ namespace plat {
 namespace {
 constexpr double kFrame = 1.0 / 60;  // seconds
 
+// Resident memory now and at its peak, in MB (0 where the system does not say).
+void residentMb(double& now, double& peak) {
+    now = peak = 0;
+    rusage u{};
+    if (getrusage(RUSAGE_SELF, &u) == 0) peak = static_cast<double>(u.ru_maxrss) / 1024.0;  // kB on Linux
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        long pages = 0, resident = 0;
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) == 2)
+            now = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+        std::fclose(f);
+    }
+}
+
+void logFrameSummary(const FrameStats::Summary& s) {
+    double rss = 0, peak = 0;
+    residentMb(rss, peak);
+    char line[300];
+    std::snprintf(line, sizeof line,
+                  "window: last %zu frames: work per frame mean %.2f ms, p50 %.2f, p95 %.2f, max %.2f; %.1f fps; "
+                  "cpu %.2f ms per frame (%.2f cores); resident %.0f MB (peak %.0f)",
+                  s.frames, s.meanMs, s.p50Ms, s.p95Ms, s.maxMs, s.fps, s.cpuMsPerFrame, s.cores, rss, peak);
+    log(line);
+}
+
 struct SdlVideo {
     bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     ~SdlVideo() { SDL_Quit(); }
@@ -29,20 +57,31 @@ struct SdlVideo {
 }  // namespace
 
 int runWindow(const WindowOptions& o, Services services, const std::function<bool(World&)>& setup) {
+    StartupTrace trace(o.processStart);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SdlVideo video;
     if (!video.ok) {
         log(std::string("window: SDL video does not start: ") + SDL_GetError());
         return 1;
     }
+    trace.mark("SDL");
     auto window = GameWindow::open({"Groundbreak", o.width, o.height, o.assetsDir});
     if (!window) return 1;
+    trace.mark("window");
     SceneRenderer renderer;
     if (!renderer.init()) return 1;
+    trace.mark("renderer");
+    if (o.quality >= 0)
+        Quality::setLevel(o.quality);
+    else if (o.driverQuality && window->softwareRenderer())
+        Quality::setDefaultLevel(Quality::softwareLevel());
+    log("window: quality " + std::to_string(Quality::level()) + " (" +
+        Quality::names()[static_cast<std::size_t>(Quality::level())] + ")");
     auto mixer = std::make_shared<SdlAudioMixer>(o.assetsDir);
     mixer->open();
     services.audio = mixer;
     services.haptics = std::make_shared<SdlHaptics>();
+    trace.mark("audio");
     auto settings = services.settings;
     auto shell = services.shell;
 
@@ -69,8 +108,18 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
         UiDriver::of(world);
         ws.setFpsOverlay(o.fpsOverlay);
         ws.setPacing(o.paced && !capture ? step : 0);
+        // Paced frames also wait for the display's refresh where the driver has it (not under Xvfb).
+        window->setVsync(o.paced && !capture && o.fixedDt <= 0);
         if (setup && !setup(world)) return 1;
+        trace.mark("world");
         if (!o.startScene.empty() && !world.loadNow(o.startScene)) return 1;
+        trace.mark("scene");
+        ws.setFirstPresent([&trace] {
+            trace.mark("first frame");
+            char total[96];
+            std::snprintf(total, sizeof total, "window: first frame shown %.1f ms after start (", trace.totalMs());
+            log(total + trace.line() + ")");
+        });
 
         if (o.drive) {
             code = o.drive(world, ws);
@@ -86,12 +135,7 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
             }
             if (capture && !(ws.screenshotTaken() && ws.screenshotOk())) code = 1;
         }
-        auto& fs = ws.frameStats();
-        char line[200];
-        std::snprintf(line, sizeof line,
-                      "window: %zu frames, work per frame mean %.2f ms, p50 %.2f, p95 %.2f, max %.2f", fs.frames(),
-                      fs.runMeanMs(), fs.runQuantileMs(0.5), fs.runQuantileMs(0.95), fs.runQuantileMs(1.0));
-        log(line);
+        logFrameSummary(ws.frameStats().summary(o.summaryFrames));
         if (recorder && !recorder->save(o.recordPath) && code == 0) code = 1;
     }
     if (settings) settings->commit();

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -15,14 +16,19 @@ struct WindowOptions {
     std::string screenshotPath;  // with seconds: render that much game time, save a PNG, quit
     double seconds = 0;          // > 0: quit after this much game time
     int width = 1280, height = 720;
-    bool fpsOverlay = false;  // F2 toggles it
-    double fixedDt = 0;       // > 0: a fixed clock of this many seconds per frame (else the real one)
-    bool paced = true;        // frames start every 1/60 s (or fixedDt); off: as fast as they go
-    std::string recordPath;   // the session's input written here as a play script at the end
+    bool fpsOverlay = false;        // F2 toggles it
+    double fixedDt = 0;             // > 0: a fixed clock of this many seconds per frame (else the real one)
+    bool paced = true;              // frames start every 1/60 s (or fixedDt); off: as fast as they go
+    std::string recordPath;         // the session's input written here as a play script at the end
+    int quality = -1;               // >= 0: this graphics level for the run
+    bool driverQuality = false;     // without a quality: the level that suits the GL driver found
+    std::size_t summaryFrames = 0;  // > 0: the closing frame figures cover only the last this many frames
     // Runs instead of the window's own frame loop (a play script calls
     // World::frame itself); its result is the exit code.
     std::function<int(World&, WindowSubsystem&)> drive;
     WorldOptions world;
+    // When the program started, for the start-up figures (default: when the window starts).
+    std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
 };
 
 // Opens the window and plays: makes the world with `services` (their audio

@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <time.h>
+
 #include <cstdio>
 #include <thread>
 
@@ -22,6 +24,11 @@ namespace {
 bool isMouse(const SDL_Event& e) {
     return e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
            e.type == SDL_MOUSEWHEEL;
+}
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 bool isKey(const SDL_Event& e) { return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT; }
 
@@ -120,6 +127,12 @@ void WindowSubsystem::present() {
     window_.swap();
     // The next frame starts with the load: get this picture on screen first.
     if (world_.loadPending()) glFinish();
+    if (firstPresent_) {
+        glFinish();
+        auto f = std::move(firstPresent_);
+        firstPresent_ = nullptr;
+        f();
+    }
 }
 
 bool WindowSubsystem::captureNow(const std::string& path) {
@@ -133,7 +146,7 @@ void WindowSubsystem::endOfFrame() {
     if (mixer_) mixer_->update();
     auto now = Steady::now();
     stats_.add(std::chrono::duration<double>(now - workStart_).count(),
-               std::chrono::duration<double>(now - lastEnd_).count());
+               std::chrono::duration<double>(now - lastEnd_).count(), processCpuSeconds());
     lastEnd_ = now;
     if (pace_ > 0) {
         next_ += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(pace_));

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,8 @@ public:
     // > 0: frames start every `seconds` (the game's own pacing; vsync is not relied on).
     void setPacing(double seconds) noexcept { pace_ = seconds; }
     void setRecorder(SessionRecorder* r) noexcept { recorder_ = r; }
+    // Called once, right after the first frame is swapped to the screen.
+    void setFirstPresent(std::function<void()> f) { firstPresent_ = std::move(f); }
     FrameStats& frameStats() noexcept { return stats_; }
     SceneRenderer& renderer() noexcept { return renderer_; }
     const RenderStats& lastRender() const noexcept { return lastRender_; }
@@ -81,6 +84,7 @@ private:
     bool fpsOverlay_ = false;
     bool escapePressed_ = false;
     double pace_ = 0;
+    std::function<void()> firstPresent_;
     bool started_ = false;
     Steady::time_point workStart_, lastEnd_, next_;
 };

@@ -15,6 +15,7 @@ PhysicsWorld::Impl::Impl(World& w) : world(w) {
     dynamics.setGravity({0, -9.81f, 0});
     dynamics.setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    installPairAlgorithms();
 }
 
 PhysicsWorld::Impl::~Impl() {

@@ -170,8 +170,17 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> previous, currentPairs;
     std::vector<std::unique_ptr<ColliderNative>> graveyard;  // freed after dispatch
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // shapes a body may still use, freed after sync
-    // The behaviours (not colliders) on an object, gathered once per dispatch.
-    std::unordered_map<SceneObject*, std::vector<std::shared_ptr<Behaviour>>> listenerCache;
+    // The behaviours (not colliders) on an object, gathered once per step and
+    // kept while the object's components stay the same.
+    struct Listeners {
+        std::vector<const Component*> seen;
+        std::vector<std::shared_ptr<Behaviour>> list;
+        std::uint64_t step = 0;
+    };
+    std::unordered_map<SceneObject*, Listeners> listenerCache;
+    std::uint64_t dispatchStep = 0;
+    std::vector<Pair> left, entered, stayed;  // kept between steps: no allocation per step
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox, boxSphere;
 
     explicit Impl(World& w);
     ~Impl();
@@ -199,6 +208,9 @@ struct PhysicsWorld::Impl {
     void buildBody(RigidBody& rb);
 
     // --- trigger dispatch (PhysicsWorldTriggers.cpp) ---
+    // Bullet's exact sphere-box algorithm, and trigger pairs of boxes and
+    // spheres answered yes/no in the step's narrow phase without manifolds.
+    void installPairAlgorithms();
     void dispatchTriggers();
 
     // --- vehicles (PhysicsWorldVehicles.cpp) ---
