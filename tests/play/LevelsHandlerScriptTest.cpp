@@ -102,7 +102,7 @@ TEST(LevelsHandlerScriptTest, IdleWhenSwitchedOffAndFaultBeyondTheList) {
 }
 
 // The stand-in templates clone, and their goal waits for the objective's confirmation.
-// The second and third modes ship theirs; the first mode's is a test fixture now.
+// The third mode ships its stand-in; the first and second modes' are test fixtures now.
 TEST(LevelsHandlerScriptTest, ShippedTestTemplatesWaitForTheObjective) {
     for (const char* mode : {"first", "second", "third"}) {
         Harness h;

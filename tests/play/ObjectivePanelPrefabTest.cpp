@@ -4,6 +4,7 @@
 #include "monetise/AdNetwork_ZT.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/data/Assets.h"
+#include "platform/data/SceneLoader.h"
 #include "platform/data/Template.h"
 #include "platform/services/Settings.h"
 #include "platform/testing/Harness.h"
@@ -53,9 +54,11 @@ TEST(ObjectivePanelPrefabTest, ShippedLevelAndAdPrefabsBuild) {
     Assets::setCurrent(assets);
     Settings::setInt("SecondModeC_LevelChoice", 10);
     Selection::choiceModeName = "SecondMode";
-    instantiate(Template(assets, "prefabs/play/levels-handler.json"));
+    // An authored level names the level scene's objects, so it is built in that scene.
+    SceneLoader::install(assets);
+    h.load("GamePlay");
     ASSERT_TRUE(*LevelsHandlerScript::_Level);
-    EXPECT_EQ(LevelsHandlerScript::_Level.get()->name, "TestLevel");
+    EXPECT_EQ(LevelsHandlerScript::_Level.get()->name, "Level10");
 
     SceneObject& ads = instantiate(Template(assets, "prefabs/ads/ad-services.json"));
     h.frames(1);

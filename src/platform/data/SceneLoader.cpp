@@ -187,15 +187,16 @@ private:
         auto ov = j.find("overrides");
         if (ov == j.end()) return true;
         if (!ov->is_object()) return fail(file, ptr + "/overrides", expected("object of \"path\": {...}", *ov));
-        static const std::set<std::string, std::less<>> keys = {"name",     "tag",   "layer",    "active",
-                                                                "position", "scale", "rotation", "components"};
+        static const std::set<std::string, std::less<>> keys = {
+            "name", "tag", "layer", "active", "position", "scale", "rotation", "components", "children"};
         for (auto it = ov->begin(); it != ov->end(); ++it) {
             std::string at = ptr + "/overrides" + pointerKey(it.key());
             if (!it->is_object()) return fail(file, at, expected("object", *it));
             for (auto k = it->begin(); k != it->end(); ++k)
                 if (!keys.count(k.key()))
-                    return fail(file, at + pointerKey(k.key()),
-                                ": unknown key (name, tag, layer, active, position, rotation, scale, components)");
+                    return fail(
+                        file, at + pointerKey(k.key()),
+                        ": unknown key (name, tag, layer, active, position, rotation, scale, components, children)");
             SceneObject* part = nullptr;
             if (o) {
                 Transform* t = o->transform().find(it.key());
@@ -205,6 +206,8 @@ private:
             if (!applyProps(part, *it, file, at)) return false;
             if (auto c = it->find("components"); c != it->end())
                 if (!buildComponents(part, *c, file, at + "/components", scopeRoot, true)) return false;
+            // A load riding on a machine part (pipes on a truck deck) is added there.
+            if (!buildChildren(part, *it, file, at, scopeRoot)) return false;
         }
         return true;
     }

@@ -250,4 +250,23 @@ TEST_F(SceneLoaderTest, APrefabUsedTwiceWithOverridesGivesIndependentObjects) {
     EXPECT_EQ(right->count, 1);
 }
 
+TEST_F(SceneLoaderTest, AnOverrideAddsChildrenToAPartOfOneCopyOnly) {
+    write("prefabs/truck.json", R"({"format": 1, "name": "Truck",
+      "children": [ { "name": "Body", "children": [ { "name": "Deck" } ] } ] })");
+    write("scenes/Load.json", R"({"format": 1, "objects": [
+      { "prefab": "prefabs/truck.json", "name": "Loaded",
+        "overrides": { "Body": { "children": [ { "name": "Pipe", "position": [0, 1, 0],
+          "components": [ { "type": "LoaderProbe", "count": 3 } ] } ] } } },
+      { "prefab": "prefabs/truck.json", "name": "Empty" } ] })");
+    h.load("Load");
+    ASSERT_EQ(Scenes::activeName(), "Load") << Log::lines().back();
+    auto* probe = h.at("Loaded/Body/Pipe").get<LoaderProbe>();
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->count, 3);
+    // The added part rides on the overridden one, beside the prefab's own.
+    EXPECT_TRUE(h.at("Loaded/Body/Pipe").transform().position() == Vec3(0, 1, 0));
+    EXPECT_NE(h.world().findPath("Loaded/Body/Deck"), nullptr);
+    EXPECT_EQ(h.world().findPath("Empty/Body/Pipe"), nullptr);
+}
+
 }  // namespace
