@@ -27,12 +27,18 @@ void ConcreateMachineController::FillingSand() {
     }
 }
 
+void ConcreateMachineController::Pour() {
+    const auto& live = *Instance;
+    if (live) live->FillingSand();
+}
+
 void ConcreateMachineController::describe(plat::Schema<ConcreateMachineController>& s) {
     s.staticField("Instance", &Instance);
     s.field("filler", &ConcreateMachineController::filler);
     s.field("mesh", &ConcreateMachineController::mesh);
     s.field("fillingsand", &ConcreateMachineController::fillingsand);
     s.op("FillingSand", &ConcreateMachineController::FillingSand);
+    s.staticOp("Pour", &ConcreateMachineController::Pour);
 }
 
 GB_COMPONENT(ConcreateMachineController);

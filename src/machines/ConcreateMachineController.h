@@ -21,6 +21,8 @@ public:
     int fillingsand = 0;                // pour steps
 
     void FillingSand();
+    // The HUD's pour control: one step on the live machine, nothing without one.
+    static void Pour();
 
     static void describe(plat::Schema<ConcreateMachineController>& s);
     std::string typeName() const override { return "ConcreateMachineController"; }

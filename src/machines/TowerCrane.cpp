@@ -2,6 +2,7 @@
 
 #include "machines/SliderHandler.h"
 #include "platform/anim/AnimationController.h"
+#include "platform/packages/VehicleCameraRig.h"
 #include "platform/reflect/Reflection.h"
 #include "play/GamePlayScript.h"
 
@@ -18,6 +19,8 @@ void TowerCrane::onStart() {
     gp->CarControls->setActive(false);
     gp->CamBtn->require<plat::AnimationController>().setEnabled(true);
     gp->CamGlow->setActive(true);
+    // No vehicle drives here for the level camera to chase: it frames the crane itself.
+    if (auto* rig = gp->CarCam->get<plat::VehicleCameraRig>()) rig->target = plat::Ref<plat::Transform>(transform());
 }
 
 void TowerCrane::describe(plat::Schema<TowerCrane>& s) {

@@ -41,3 +41,16 @@ TEST(ConcreateMachineControllerTest, TheEightyFourthStepFillsTheBarAndCompletesO
     r.machine->FillingSand();  // a step after completion pays nothing more
     EXPECT_EQ(r.completions(), 1);
 }
+
+TEST(ConcreateMachineControllerTest, TheHudPourStepsTheLiveMachineOnlyWhileOneIsLive) {
+    ConcreateMachineController::Pour();  // before any machine starts: nothing to pour into
+    Pouring r;
+    ConcreateMachineController::Pour();
+    ConcreateMachineController::Pour();
+    EXPECT_EQ(r.machine->fillingsand, 2);
+    EXPECT_NEAR(r.gp->Stonefiller->fillAmount(), 0.024f, 1e-5f);
+    plat::destroy(r.machine->object());
+    r.h.frames(1);
+    ConcreateMachineController::Pour();  // the machine gone: the control does nothing
+    EXPECT_EQ(r.completions(), 0);
+}

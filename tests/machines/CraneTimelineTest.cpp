@@ -6,6 +6,7 @@
 #include "machines/CraneHydrolicScript.h"
 #include "machines/SliderHandler.h"
 #include "machines/TowerCrane.h"
+#include "platform/packages/VehicleCameraRig.h"
 
 using namespace game;
 using plat::AnimationController;
@@ -40,6 +41,16 @@ TEST(TowerCraneTest, FirstFrameLightsTheCameraButtonAndLeavesOtherControls) {
     EXPECT_TRUE(lvl.active("CamGlow"));
     EXPECT_TRUE(lvl.gp->CamBtn->get<AnimationController>()->enabled());
     EXPECT_TRUE(lvl.active("TruckControls"));  // no HideAllControls
+}
+
+TEST(TowerCraneTest, TheLevelCameraFramesTheCraneItself) {
+    game::testing::CraneLevel lvl;
+    auto& rig = lvl.gp->CarCam->add<plat::VehicleCameraRig>();
+    auto& h1 = timeline(lvl, "H1");
+    auto& tower = lvl.h.spawn<TowerCrane>("Tower", [&](TowerCrane& t) { t.H1Anim = t.H2Anim = t.H3Anim = h1; });
+    lvl.h.frames(1);
+    ASSERT_TRUE(rig.target);
+    EXPECT_EQ(&*rig.target, &tower.transform());
 }
 
 TEST(TowerCraneTest, TimelinesFollowTheirSlidersAtTheirRatesAndClamp) {
