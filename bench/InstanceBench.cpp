@@ -1,6 +1,7 @@
 // Prefab instancing: a prefab of 2,000 nested objects (each a box with a
 // renderer, a box collider and a behaviour) cloned into the running scene,
-// then destroyed; only the clone is timed.
+// then destroyed; only the clone is timed. Warm clones reuse the parsed and
+// planned file, as a game spawning one prefab again and again does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -61,5 +62,25 @@ void BM_InstantiatePrefab2000(benchmark::State& state) {
     state.counters["groups"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_InstantiatePrefab2000)->Unit(benchmark::kMillisecond);
+
+// The first clone of a prefab: the file is read, parsed and planned as well.
+void BM_InstantiatePrefab2000Cold(benchmark::State& state) {
+    testing::Harness h;
+    auto root = writePrefab();
+    h.frames(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lib = Assets::create(root);
+        Assets::setCurrent(lib);
+        Template block(lib, "prefabs/block.json");
+        state.ResumeTiming();
+        SceneObject& clone = instantiate(block, Vec3{0, 0, 0});
+        state.PauseTiming();
+        h.world().destroy(clone);
+        h.frames(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstantiatePrefab2000Cold)->Unit(benchmark::kMillisecond);
 
 }  // namespace

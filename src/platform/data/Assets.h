@@ -14,6 +14,8 @@
 
 namespace plat {
 
+class PrefabPlan;
+
 // The game's data folder: scenes/, prefabs/, audio/, config/ ... Paths are
 // relative to it ("prefabs/crane.json") and may not leave it. Messages name
 // files as "assets/<path>". Parsed documents and audio clips are cached, so
@@ -54,6 +56,8 @@ public:
     // Template checks in progress or done (the scene loader's bookkeeping, so a
     // template that names itself is checked once).
     std::map<std::string, std::optional<Status>, std::less<>>& templateChecks() { return templateChecks_; }
+    // Prefabs compiled for cloning (see PrefabPlan), by path.
+    std::map<std::string, std::shared_ptr<const PrefabPlan>, std::less<>>& prefabPlans() { return prefabPlans_; }
 
 private:
     explicit Assets(std::filesystem::path root) : root_(std::move(root)) {}
@@ -70,6 +74,7 @@ private:
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
     std::optional<LayerTable> layers_;
     std::map<std::string, std::optional<Status>, std::less<>> templateChecks_;
+    std::map<std::string, std::shared_ptr<const PrefabPlan>, std::less<>> prefabPlans_;
 };
 
 // Audio clips are written by name: "ButtonSound" -> assets/audio/ButtonSound.json.

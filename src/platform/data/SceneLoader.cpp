@@ -7,6 +7,7 @@
 #include "platform/core/JsonText.h"
 #include "platform/core/ProcessStatic.h"
 #include "platform/data/Assets.h"
+#include "platform/data/PrefabPlan.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
 
@@ -514,6 +515,9 @@ Status SceneLoader::buildDocument(World& world, const Json& doc, std::string_vie
 
 Result<SceneObject*> SceneLoader::instantiate(World& world, std::string_view prefabPath, std::optional<Vec3> position,
                                               std::optional<Quat> rotation, Transform* parent) {
+    // Plain prefabs clone from their compiled plan; the builder handles the rest and words every error.
+    if (auto plan = PrefabPlan::of(*assets_, prefabPath))
+        return plan->instantiate(world, *assets_, position, rotation, parent);
     Builder b(&world, *assets_, true);
     b.deactivateFirst = true;
     SceneObject* root = nullptr;

@@ -1,4 +1,5 @@
 #include "platform/reflect/Reflection.h"
+#include "platform/reflect/ReflectionGeneration.h"
 
 #include <cxxabi.h>
 
@@ -268,9 +269,13 @@ std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>& registry() {
     static std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> r;
     return r;
 }
+std::uint64_t registrations = 0;
 }  // namespace
 
+std::uint64_t generation() { return registrations; }
+
 bool add(TypeInfo info) {
+    ++registrations;
     auto name = info.name;
     auto& slot = registry()[name];
     if (slot)
