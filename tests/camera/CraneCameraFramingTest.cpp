@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "machines/CraneJoint.h"
 #include "platform/packages/VehicleCameraRig.h"
+#include "platform/render/Camera.h"
 #include "platform/testing/Harness.h"
+#include "platform/world/Transform.h"
 
 using namespace game;
 using namespace plat;
@@ -25,4 +28,59 @@ TEST(CraneCameraFramingTest, TheLevelsFramingReplacesTheLowChaseView) {
     EXPECT_EQ(rig.lookHeight, 4.f);
     EXPECT_EQ(rig.extraYaw, -35.f);
     EXPECT_TRUE(rig.useExtraYaw);
+}
+
+TEST(CraneCameraFramingTest, HoldKeepsTheFramingThroughAMachinesOwnTurn) {
+    Harness h;
+    auto& rig = h.object("CarCam").add<VehicleCameraRig>();
+    auto& framing = h.spawn<CraneCameraFraming>("Level", [&](CraneCameraFraming& f) {
+        f.rig = Ref<VehicleCameraRig>(rig);
+        f.extraYaw = 0;
+        f.hold = true;
+    });
+    h.frames(1);
+    // The mobile crane's set-down on its pad turns the view a quarter.
+    CraneJoint::turnCameraRig(90.f);
+    h.frames(1);
+    EXPECT_EQ(rig.extraYaw, 0.f) << "held";
+    framing.hold = false;
+    CraneJoint::turnCameraRig(90.f);
+    h.frames(1);
+    EXPECT_EQ(rig.extraYaw, 90.f) << "a framing set once leaves later turns alone";
+}
+
+TEST(CraneCameraFramingTest, InViewMeansOnScreenClearOfTheControls) {
+    Harness h;
+    auto& cam = h.object("Camera");
+    cam.add<Camera>();  // at the origin looking along +z, 60 degrees high, 16:9
+    auto& rig = h.object("CarCam").add<VehicleCameraRig>();
+    rig.camera = Ref<Transform>(cam.transform());
+    auto& point = h.object("Hook");
+    auto& hidden = h.object("OtherHook");
+    hidden.transform().setPosition({0, 0, -10});
+    hidden.setActive(false);
+    auto& framing = h.spawn<CraneCameraFraming>("Level", [&](CraneCameraFraming& f) {
+        f.rig = Ref<VehicleCameraRig>(rig);
+        f.keepInView.push_back(Ref<Transform>(point.transform()));
+        f.keepInView.push_back(Ref<Transform>(hidden.transform()));
+    });
+    struct Case {
+        Vec3 at;
+        bool shown;
+        const char* where;
+    };
+    const Case cases[] = {
+        {{0, 0, 10}, true, "straight ahead"},
+        {{-5, 4, 10}, true, "up and left"},
+        {{0, 0, -10}, false, "behind the camera"},
+        {{8, 0, 10}, false, "under the slider column"},
+        {{0, -5, 10}, false, "under the drive buttons"},
+        {{0, 7, 10}, false, "above the screen"},
+    };
+    for (const auto& c : cases) {
+        point.transform().setPosition(c.at);
+        h.frames(1);
+        EXPECT_EQ(framing.shows(c.at), c.shown) << c.where;
+        EXPECT_EQ(framing.inView, c.shown) << c.where << " (the inactive hook does not count)";
+    }
 }

@@ -14,6 +14,8 @@ public:
     virtual void load(AdRequest request) = 0;
     virtual bool loaded() const = 0;
     virtual void show() = 0;
+    // How long a shown video runs, in seconds, when the network says; 0 when it does not.
+    virtual double playSeconds() const { return 0; }
 
     Event<> loadedEvent;
     Event<std::string> failedToLoad;

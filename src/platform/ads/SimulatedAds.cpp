@@ -105,6 +105,7 @@ public:
         });
     }
     bool loaded() const override { return net_->askAvailable(state_.loaded); }
+    double playSeconds() const override { return net_->config().showSeconds; }
     void show() override {
         if (!state_.loaded) {
             net_->schedule(0, state_.alive, [this] { failedToShow("the ad is not loaded"); });

@@ -54,6 +54,7 @@ public:
     void initialize(std::string gameId, bool testMode) override;
     bool ready(std::string_view placement = {}) override;
     void show(std::string_view placement = {}, std::function<void(ShowResult)> done = {}) override;
+    double playSeconds(std::string_view = {}) const override { return config_.showSeconds; }
 
     // Runs what is due after `seconds` more of the network's clock (the pump calls it).
     void advance(double seconds);
