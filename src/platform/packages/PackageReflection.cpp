@@ -27,6 +27,7 @@ void describeVehicle(Schema<VehicleController>& s) {
     enabledField(s);
     s.field("maxMotorTorque", &VehicleController::maxMotorTorque);
     s.field("maxBrakeTorque", &VehicleController::maxBrakeTorque);
+    s.field("coastBrake", &VehicleController::coastBrake);
     s.field("maxSteerAngle", &VehicleController::maxSteerAngle);
     s.field("allWheelDrive", &VehicleController::allWheelDrive);
     s.field("isPlayer", &VehicleController::isPlayer);

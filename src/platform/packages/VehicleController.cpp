@@ -91,6 +91,7 @@ void VehicleController::onFixedUpdate() {
         s += Input::getAxis("Horizontal");
     }
     float b = brake + (brakeHeld_ ? 1.f : 0.f);
+    if (t == 0.f && b == 0.f) b = coastBrake;
     apply(M::clamp(t, -1.f, 1.f), M::clamp(s, -1.f, 1.f), M::clamp01(b));
 
     if (auto& held = pressureBrake.get(); held && held()) {

@@ -28,7 +28,10 @@ class VehicleController : public Behaviour {
 public:
     float maxMotorTorque = 1500.f;  // N·m per driven wheel at full throttle
     float maxBrakeTorque = 3000.f;  // N·m per wheel at full brake
-    float maxSteerAngle = 30.f;     // degrees at full steer
+    // Brake applied while neither throttle nor brake is held (rolling drag and
+    // engine braking), 0..1 of maxBrakeTorque; 0: the vehicle rolls on freely.
+    float coastBrake = 0.f;
+    float maxSteerAngle = 30.f;  // degrees at full steer
     bool allWheelDrive = false;
     bool isPlayer = true;  // becomes the active player vehicle when enabled
     bool readAxes = true;  // read "Vertical"/"Horizontal" from the input model

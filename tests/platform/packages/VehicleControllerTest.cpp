@@ -92,3 +92,26 @@ TEST(VehicleController, InputsFromFieldsHoldsAndAxesAreSummedAndClamped) {
     c.ctrl->setEnabled(false);
     for (auto* w : c.ctrl->wheels()) EXPECT_EQ(w->steerAngle, 0.f);
 }
+
+// Off the throttle a vehicle rolls on (it held 45 km/h to the end of a road)
+// unless it has a coasting brake; the coasting brake never acts on throttle.
+TEST(VehicleController, TheCoastingBrakeSlowsAVehicleOnlyWhileNothingIsHeld) {
+    struct Case {
+        float coastBrake;
+        bool slowsDown;
+    };
+    for (auto k : {Case{0.f, false}, Case{0.2f, true}}) {
+        Car c;
+        c.ctrl->coastBrake = k.coastBrake;
+        c.ctrl->throttle = 1;
+        c.h.runFor(3);
+        float top = c.ctrl->speed();
+        EXPECT_GT(top, 20.f) << "the coasting brake held the car back on throttle";
+        c.ctrl->throttle = 0;
+        c.h.runFor(2);
+        if (k.slowsDown)
+            EXPECT_LT(c.ctrl->speed(), top * 0.8f) << k.coastBrake;
+        else
+            EXPECT_GT(c.ctrl->speed(), top * 0.9f) << k.coastBrake;
+    }
+}
