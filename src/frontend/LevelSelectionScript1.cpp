@@ -15,7 +15,10 @@
 #include "platform/world/Scene.h"
 #include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"
+#include "play/LevelsHandlerScript.h"
 #include "sound/SoundManager.h"
+#include "store/DatabaseManager.h"
+#include "store/Selection.h"
 
 namespace game {
 using namespace plat;
@@ -85,14 +88,19 @@ void LevelSelectionScript1::ActiveMode(int modeNum) {
 }
 
 void LevelSelectionScript1::NextClickCharacter() {
+    // The hero panel is also the vehicle panel's hero switch in a mode: only a
+    // level tapped here starts the classic path.
+    if (CurrentLevel < 1) return;
     LevelPanel->setActive(false);
     Settings::setInt("C_Level", levelNo);
+    // The level scene loads classic template "C_Level"; the modes' own level
+    // numbers and unlocks stay as they were.
+    Selection::choiceModeName = LevelsHandlerScript::kClassicMode;
+    Selection::ischoicemode = false;
+    DatabaseManager::SetLevelNo(levelNo, LevelsHandlerScript::kClassicMode);
 }
 
-void LevelSelectionScript1::NextClicked() {
-    LevelPanel->setActive(false);
-    Settings::setInt("C_Level", levelNo);
-}
+void LevelSelectionScript1::NextClicked() { NextClickCharacter(); }
 
 void LevelSelectionScript1::LoadNextScene() { Scenes::load("GamePlay"); }
 void LevelSelectionScript1::LoadFreeModeScene() { Scenes::load("FreeMode"); }

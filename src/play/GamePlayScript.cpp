@@ -194,6 +194,7 @@ void GamePlayScript::ShowGameComplete() {
         totalLevels = *open;
         LevelPay::unlockAfter(*open);
     }
+    LevelPay::unlockClassicAfter();
 }
 
 void GamePlayScript::ActiveCompleteImg() {

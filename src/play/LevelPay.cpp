@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/services/Settings.h"
+#include "play/LevelsHandlerScript.h"
 #include "store/DatabaseManager.h"
 #include "store/Selection.h"
 
@@ -32,7 +33,27 @@ void LevelPay::unlockAfter(int open) {
     if (n != Selection::totalLevelCount()) Settings::setInt(openKey(mode), open + 1);
 }
 
+namespace {
+bool isClassic() { return *Selection::choiceModeName == LevelsHandlerScript::kClassicMode; }
+}  // namespace
+
+void LevelPay::unlockClassicAfter() {
+    if (!isClassic()) return;
+    int open = Settings::getInt("T_Levels", 1);
+    int n = Settings::getInt("C_Level");
+    if (n == open && n < kClassicLevelCount) Settings::setInt("T_Levels", open + 1);
+}
+
 bool LevelPay::advance() {
+    if (isClassic()) {
+        int next = Settings::getInt("C_Level") + 1;
+        bool open = next <= kClassicLevelCount && next <= Settings::getInt("T_Levels", 1);
+        if (open) {
+            Settings::setInt("C_Level", next);
+            DatabaseManager::SetLevelNo(next, LevelsHandlerScript::kClassicMode);
+        }
+        return open;
+    }
     int n = DatabaseManager::GetLevelNo();
     DatabaseManager::SetLevelNo(n + 1, *Selection::choiceModeName);
     bool inMode = Selection::totalLevelCount() >= n + 1;

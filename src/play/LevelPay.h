@@ -29,8 +29,14 @@ public:
     static void unlockAfter(int furthestOpen);
     // Moves the mode's level number on by one. True when the mode has that
     // level (play it next), false past its last (back to the level list); the
-    // level list flag follows.
+    // level list flag follows. A classic level moves "C_Level" on instead, while
+    // the next level is open.
     static bool advance();
+    // A level of the classic list finished: when it was the furthest open
+    // ("T_Levels", 1 when unset) and below the last, the next one opens.
+    // Nothing happens for a level not started from the classic list.
+    static void unlockClassicAfter();
+    static constexpr int kClassicLevelCount = 30;
     // The skip-level video: opens the next of the first ten levels of the
     // plain list ("T_Levels") when the current one is the furthest open, and
     // in a mode opens what finishing the level would (unlockAfter).

@@ -2,6 +2,7 @@
 
 #include "platform/core/Fault.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/services/Settings.h"
 #include "platform/world/Scene.h"
 #include "platform/world/SceneObject.h"
 #include "play/LevelLoadTrouble.h"
@@ -12,11 +13,13 @@ namespace game {
 
 void LevelsHandlerScript::onCreate() {
     if (!activeLevels) return;
-    currentLevel = DatabaseManager::GetLevelNo();
     const std::string& mode = *Selection::choiceModeName;
+    const bool isClassic = mode == kClassicMode;
+    currentLevel = isClassic ? plat::Settings::getInt("C_Level") : DatabaseManager::GetLevelNo();
     plat::List<plat::Template>* list = mode == "FirstMode"    ? &rigTransport
                                        : mode == "SecondMode" ? &loadingTops
                                        : mode == "ThirdMode"  ? &craneOp
+                                       : isClassic            ? &classic
                                                               : nullptr;
     if (!list) return;
     const plat::Template& level = (*list)[currentLevel - 1];
@@ -38,6 +41,7 @@ void LevelsHandlerScript::describe(plat::Schema<LevelsHandlerScript>& s) {
     s.field("rigTransport", &LevelsHandlerScript::rigTransport);
     s.field("loadingTops", &LevelsHandlerScript::loadingTops);
     s.field("craneOp", &LevelsHandlerScript::craneOp);
+    s.field("classic", &LevelsHandlerScript::classic);
     s.field("currentLevel", &LevelsHandlerScript::currentLevel);
     s.staticField("_Level", &_Level);
 }

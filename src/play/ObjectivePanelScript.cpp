@@ -1,7 +1,9 @@
 #include "play/ObjectivePanelScript.h"
 
 #include "platform/reflect/Reflection.h"
+#include "platform/services/Settings.h"
 #include "platform/world/SceneObject.h"
+#include "play/LevelsHandlerScript.h"
 #include "play/TypingEffect.h"
 #include "store/DatabaseManager.h"
 #include "store/Selection.h"
@@ -13,7 +15,13 @@ void ObjectivePanelScript::onCreate() { instance = plat::Keep<ObjectivePanelScri
 void ObjectivePanelScript::onStart() {
     int n = DatabaseManager::GetLevelNo();
     curentLevel = n;
-    story = _objectives.text(*Selection::modenum, n);
+    if (*Selection::choiceModeName == LevelsHandlerScript::kClassicMode) {
+        // A classic level types its description from the classic list's table.
+        curentLevel = plat::Settings::getInt("C_Level");
+        story = classicObjectives.text(0, curentLevel);
+    } else {
+        story = _objectives.text(*Selection::modenum, n);
+    }
     startTyping();
 }
 
@@ -39,7 +47,9 @@ void ObjectivePanelScript::showObjectForNextLevel(std::string str) {
 void ObjectivePanelScript::showStage(int no) {
     (void)no;  // callers pass the stage (0: the second one); the table keeps one per level
     objectiveDial->setActive(true);
-    story = _objectives.stageText(*Selection::modenum, curentLevel);
+    story = *Selection::choiceModeName == LevelsHandlerScript::kClassicMode
+                ? classicObjectives.stageText(0, curentLevel)
+                : _objectives.stageText(*Selection::modenum, curentLevel);
     startTyping();
 }
 
@@ -52,6 +62,7 @@ void ObjectivePanelScript::describe(plat::Schema<ObjectivePanelScript>& s) {
     s.field("ObjectiveText", &ObjectivePanelScript::ObjectiveText);
     s.field("OkBtn", &ObjectivePanelScript::OkBtn);
     s.field("_objectives", &ObjectivePanelScript::_objectives);
+    s.field("classicObjectives", &ObjectivePanelScript::classicObjectives);
     s.field("curentLevel", &ObjectivePanelScript::curentLevel);
     s.field("story", &ObjectivePanelScript::story);
     s.op("OkClicked", &ObjectivePanelScript::OkClicked);

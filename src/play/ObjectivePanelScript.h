@@ -29,6 +29,7 @@ public:
     plat::Ref<plat::Text> ObjectiveText;
     plat::Ref<plat::Button> OkBtn;
     objectives _objectives;
+    objectives classicObjectives;  // one table: the classic list's 30 descriptions
     int curentLevel = 0;
     std::string story;
 

@@ -9,6 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/world/Transform.h"
+#include "play/LevelsHandlerScript.h"
+#include "store/Selection.h"
 
 using namespace game;
 using namespace plat;
@@ -125,6 +127,21 @@ TEST(LevelSelectionScript1Test, TappingAnOpenLevelHighlightsItAndOpensTheHeroPan
 
     k.list->NextClickCharacter();
     EXPECT_EQ(k.h.settings().getInt("C_Level"), 3);
+    // The level scene takes the classic path; the modes' counters stay.
+    EXPECT_EQ(*Selection::choiceModeName, LevelsHandlerScript::kClassicMode);
+    EXPECT_FALSE(*Selection::ischoicemode);
+    EXPECT_FALSE(k.h.settings().has("FirstModeC_LevelChoice"));
+}
+
+TEST(LevelSelectionScript1Test, TheHeroPanelsStartWithoutATappedLevelLeavesTheModePathAlone) {
+    Classic k;
+    k.open();
+    Selection::choiceModeName = "SecondMode";
+    Selection::ischoicemode = true;
+    k.list->NextClickCharacter();
+    EXPECT_FALSE(k.h.settings().has("C_Level"));
+    EXPECT_EQ(*Selection::choiceModeName, "SecondMode");
+    EXPECT_TRUE(*Selection::ischoicemode);
 }
 
 TEST(LevelSelectionScript1Test, AControlNotNamedWithALevelIsIgnored) {

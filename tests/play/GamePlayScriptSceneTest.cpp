@@ -47,7 +47,8 @@ TEST(GamePlayScriptSceneTest, EveryReferenceIsWiredAndTheEnvironmentLoadsBeside)
         if (field.name == "CamShake") continue;
         EXPECT_NE(field.target(t->cast(f.gp), -1), nullptr) << field.name << " is not wired";
     }
-    ASSERT_EQ(f.gp->LevelTime.size(), 10);
+    // One limit per level of the longest list (the classic one); the modes use the first ten.
+    ASSERT_EQ(f.gp->LevelTime.size(), 30);
     for (int i = 1; i < 10; ++i) EXPECT_GT(f.gp->LevelTime[i], f.gp->LevelTime[i - 1]);
     EXPECT_EQ(f.gp->LevelTime[0], 240.f);
     EXPECT_EQ(f.gp->LevelTime[9], 600.f);

@@ -367,6 +367,34 @@ TEST(GamePlayScriptTest, NextLevelStoresTheNumberAndReloadsAfterTheLoadingOverla
     }
 }
 
+TEST(GamePlayScriptTest, FinishingTheFurthestClassicLevelOpensTheNextAndNextPlaysIt) {
+    struct Case {
+        int level, open;  // open -1: "T_Levels" never written
+        int openAfter;
+        const char* nextScene;
+    };
+    for (auto c : {Case{1, -1, 2, "GamePlay"}, Case{3, 3, 4, "GamePlay"}, Case{2, 5, 5, "GamePlay"},
+                   Case{29, 29, 30, "GamePlay"}, Case{30, 30, 30, "LevelSelection"}}) {
+        SCOPED_TRACE(c.level);
+        LevelFixture f(LevelOptions{.mode = "Classic", .level = c.level, .limits = std::vector<float>(30, 300.f)});
+        defineTargetScenes();
+        f.h.settings().setInt("C_Level", c.level);
+        if (c.open >= 0) f.h.settings().setInt("T_Levels", c.open);
+        auto& gp = f.startPlaying();
+        Selection::ischoicemode = false;  // the classic list hands over without the mode grid
+        gp.ShowGameComplete();
+        EXPECT_EQ(f.h.settings().getInt("T_Levels", 1), c.openAfter);
+        EXPECT_FALSE(f.h.settings().has("T_LevelsClassic"));
+        EXPECT_FALSE(f.h.settings().has("T_LevelsFirstMode"));
+        gp.NextClicked();
+        const bool plays = std::string(c.nextScene) == "GamePlay";
+        EXPECT_EQ(f.h.settings().getInt("C_Level"), plays ? c.level + 1 : c.level);
+        f.h.frames(framesFor(2));
+        f.h.frames(1);
+        EXPECT_TRUE(Scenes::isLoaded(c.nextScene));
+    }
+}
+
 TEST(GamePlayScriptTest, SkipRaisesTheClassicCounterOnlyAtItsOwnLevel) {
     struct Case {
         int level, classic, classicAfter;
