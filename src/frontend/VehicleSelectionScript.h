@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "frontend/VehicleSpecification.h"
 #include "platform/core/Handle.h"
 #include "platform/core/ProcessStatic.h"
 #include "platform/ui/Image.h"
@@ -15,6 +14,15 @@ class Schema;
 }  // namespace plat
 
 namespace game {
+
+// Garage statistics of one vehicle, in points out of 100 (a bar shows points / 100).
+struct VehicleSpecification {
+    float Acceleration = 0;
+    float Handling = 0;
+    float Power = 0;
+
+    static void describe(plat::Schema<VehicleSpecification>& s);
+};
 
 // The garage: the level's vehicle, its statistics and price, buying the pro
 // version with cash, a video for cash, and the standard or pro start.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/window/FrameStats.h"
-#include "app/window/Inspector.h"
+#include "app/window/ObjectBrowser.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlInputSource.h"
 #include "app/window/UiPainter.h"
@@ -50,7 +50,7 @@ public:
     // Draws the world as it is now (no frame runs), saves it and shows it.
     bool captureNow(const std::string& path);
     void setFpsOverlay(bool on) noexcept { fpsOverlay_ = on; }
-    Inspector& inspector() noexcept { return inspector_; }
+    ObjectBrowser& inspector() noexcept { return inspector_; }
     // > 0: frames start every `seconds` (the game's own pacing; vsync is not relied on).
     void setPacing(double seconds) noexcept { pace_ = seconds; }
     void setRecorder(SessionRecorder* r) noexcept { recorder_ = r; }
@@ -73,7 +73,7 @@ private:
     SdlAudioMixer* mixer_;
     std::shared_ptr<SdlInputSource> input_;
     UiPainter painter_;
-    Inspector inspector_;
+    ObjectBrowser inspector_;
     SessionRecorder* recorder_ = nullptr;
     FrameStats stats_;
     RenderStats lastRender_;

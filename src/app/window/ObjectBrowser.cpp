@@ -1,4 +1,4 @@
-#include "app/window/Inspector.h"
+#include "app/window/ObjectBrowser.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -11,11 +11,11 @@
 
 namespace plat {
 
-void Inspector::draw(World& world) {
+void ObjectBrowser::draw(World& world) {
     if (!open) return;
     ImGui::SetNextWindowPos({16, 60}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({460, 600}, ImGuiCond_FirstUseEver);
-    if (!ImGui::Begin("Inspector (F1)", &open)) {
+    if (!ImGui::Begin("ObjectBrowser (F1)", &open)) {
         ImGui::End();
         return;
     }
@@ -37,7 +37,7 @@ void Inspector::draw(World& world) {
     ImGui::End();
 }
 
-void Inspector::tree(SceneObject& o) {
+void ObjectBrowser::tree(SceneObject& o) {
     const auto& kids = o.transform().children();
     ImGuiTreeNodeFlags f = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (kids.empty()) f |= ImGuiTreeNodeFlags_Leaf;
@@ -53,7 +53,7 @@ void Inspector::tree(SceneObject& o) {
     }
 }
 
-void Inspector::details(World& world, SceneObject& o) {
+void ObjectBrowser::details(World& world, SceneObject& o) {
     ImGui::Text("%s", o.path().c_str());
     bool active = o.activeSelf();
     if (ImGui::Checkbox("active", &active)) o.setActive(active);

@@ -14,7 +14,7 @@ class World;
 // (Enter writes the edit back through reflection; a refused value shows its
 // error under the field). Draws only while open, so a closed inspector never
 // takes the pointer from the game.
-class Inspector {
+class ObjectBrowser {
 public:
     bool open = false;
 
