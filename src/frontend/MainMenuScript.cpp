@@ -30,31 +30,6 @@ const AppInfo* appInfo() {
     return w ? w->services().app.get() : nullptr;
 }
 
-// RFC 3986 query value: unreserved characters stay, every other byte is %XX.
-std::string percentEncode(std::string_view s) {
-    std::string out;
-    for (unsigned char c : s) {
-        bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                    c == '.' || c == '_' || c == '~';
-        if (keep) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
-
-std::string storePage(std::string_view path, std::string_view id) {
-    const AppInfo* info = appInfo();
-    if (!info || info->storeUrl.empty()) return {};
-    std::string host = info->storeUrl;
-    while (!host.empty() && host.back() == '/') host.pop_back();
-    return host + std::string(path) + "?id=" + percentEncode(id);
-}
-
 // Only https pages leave the game from the menu; the shell refuses anything else on its own too.
 void openPage(const std::string& url, std::string_view what) {
     if (url.rfind("https://", 0) != 0) {
@@ -81,12 +56,12 @@ void quitApp() {
 
 std::string MainMenuScript::appPageUrl() {
     const AppInfo* info = appInfo();
-    return info ? storePage("/store/apps/details", info->identifier) : std::string();
+    return info ? info->storePage("/store/apps/details", info->identifier) : std::string();
 }
 
 std::string MainMenuScript::developerPageUrl() {
     const AppInfo* info = appInfo();
-    return info ? storePage("/store/apps/developer", info->companyName) : std::string();
+    return info ? info->storePage("/store/apps/developer", info->companyName) : std::string();
 }
 
 void MainMenuScript::showCash() { cashText->text = std::to_string(DatabaseManager::GetCash()); }

@@ -33,23 +33,6 @@ namespace {
 // The sound service when one runs; a level loaded without the start scene plays silently.
 SoundManager* sound() { return SoundManager::Instance().tryGet(); }
 
-// Store identifiers are dotted names; anything else is percent-encoded so it cannot change the address.
-std::string encodeQueryValue(const std::string& s) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-            c == '-') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 void sendAnalytics(Analytics::Status status) {
     AnalyticsEvent::Send(status, *Selection::choiceModeName, DatabaseManager::GetLevelNo());
 }
@@ -288,7 +271,8 @@ void GamePlayScript::LikeClicked() {
         log("rate: no app identifier or shell; the store page was not opened");
         return;
     }
-    std::string url = "https://" + StoreHost + "/store/apps/details?id=" + encodeQueryValue(services.app->identifier);
+    std::string url =
+        "https://" + StoreHost + "/store/apps/details?id=" + AppInfo::percentEncode(services.app->identifier);
     // Marked as rated only when the page really opened, so a refused address asks again later.
     if (services.shell->openUrl(url)) Settings::setInt("AlreadyRated", 1);
 }

@@ -73,23 +73,26 @@ Result<AppInfo> AppInfo::parse(std::string_view text, const std::string& file) {
     return info;
 }
 
+std::string AppInfo::percentEncode(std::string_view value) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 std::string AppInfo::storePage(std::string_view path, std::string_view id) const {
     if (storeUrl.empty()) return {};
     std::string url = storeUrl;
     while (!url.empty() && url.back() == '/') url.pop_back();
-    url.append(path).append("?id=");
-    // RFC 3986 query value: unreserved characters stay, every other byte is %XX.
-    static const char* hex = "0123456789ABCDEF";
-    for (unsigned char c : id) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
+    return url.append(path).append("?id=").append(percentEncode(id));
 }
 
 }  // namespace plat

@@ -33,6 +33,9 @@ struct AppInfo {
 
     // storeUrl + path + "?id=" + the percent-encoded id; "" without a store address.
     std::string storePage(std::string_view path, std::string_view id) const;
+    // An RFC 3986 query value: unreserved characters stay, every other byte is %XX,
+    // so an identifier can never change the address it is put into.
+    static std::string percentEncode(std::string_view value);
 
     static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
