@@ -1,6 +1,5 @@
 #include "frontend/MainMenuScript.h"
 
-#include <cstdio>
 #include "frontend/SettingScript.h"
 
 #include "monetise/Data_ZT.h"

@@ -1,14 +1,14 @@
 #include "machines/SandParticleScript.h"
 
-#include "machines/TerrainContact.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/world/SceneObject.h"
+#include "play/TerrainContact.h"
 
 namespace game {
 
 void SandParticleScript::onTriggerEnter(plat::Collider& other) {
-    if (other.object().compareTag(Checktag) && TerrainContact::isTerrain())
+    if (other.object().compareTag(Checktag) && *TerrainContact::isTerrain)
         object().require<plat::ParticleSystem>().play();
 }
 

@@ -1,7 +1,7 @@
 #include "machines/SandScriptWaterPool.h"
 
 #include "machines/SliderHandler.h"
-#include "machines/TerrainContact.h"
+#include "play/TerrainContact.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void SandScriptWaterPool::SandPickup() {
 void SandScriptWaterPool::beforeDump(bool first) {
     if (first) {
         terrainTool->setEnabled(true);
-        TerrainContact::setIsTerrain(false);
+        TerrainContact::isTerrain = false;
     }
     fakesand->setActive(false);
 }

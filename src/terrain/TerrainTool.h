@@ -14,6 +14,7 @@
 #include "platform/world/Behaviour.h"
 #include "platform/world/SceneObject.h"
 #include "platform/world/Transform.h"
+#include "play/TerrainContact.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ public:
     enum class TerrainModificationAction : std::int32_t { Raise = 0, Lower = 1, Flatten = 2 };
 
     // The tool's volume touches a body tagged "Terrain" (shared by every tool).
-    static inline plat::ProcessStatic<bool> isTerrain{false};
+    static inline plat::ProcessStatic<bool>& isTerrain = TerrainContact::isTerrain;
 
     float range = 2.f;              // probe ray length from DigPoint
     int areaOfEffectSize = 8;       // brush side in samples
