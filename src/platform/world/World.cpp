@@ -114,9 +114,11 @@ SceneObject& World::createObject(std::string name, Transform* parent) {
 void World::registerComponent(Component& c) {
     c.serial_ = nextSerial_++;
     components_.push_back(&c);
+    componentSerials_.push_back(c.serial_);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         behaviours_.push_back(b);
-        pendingStart_.push_back(b);
+        behaviourSerials_.push_back(c.serial_);
+        pendingStart_.push_back({b, c.serial_});
     }
 }
 
@@ -259,9 +261,9 @@ void World::runStarts() {
     std::size_t n = pendingStart_.size();
     bool any = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = pendingStart_[i];
+        Behaviour* b = pendingStart_[i].b;
         if (!b || b->started_ || b->destroyed_) {
-            pendingStart_[i] = nullptr;
+            pendingStart_[i].b = nullptr;
             any = true;
             continue;
         }
@@ -269,11 +271,11 @@ void World::runStarts() {
         SceneObject* o = b->owner_;
         if (!o || !o->activeInHierarchy_ || o->pendingDestroy_ || (o->scene_ && o->scene_->building_)) continue;
         b->started_ = true;
-        pendingStart_[i] = nullptr;
+        pendingStart_[i].b = nullptr;
         any = true;
         guard(b, "onStart", [b] { b->onStart(); });
     }
-    if (any) std::erase(pendingStart_, nullptr);
+    if (any) std::erase_if(pendingStart_, [](const PendingStart& p) { return !p.b; });
 }
 
 #define GB_DISPATCH(CALL, NAME)                                                         \

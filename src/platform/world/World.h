@@ -166,6 +166,8 @@ private:
     void destroyNow(Object& o);
     void destroyObjectTree(SceneObject& o);
     void destroyComponent(Component& c, bool detach);
+    // Takes a destroyed behaviour out of the start list (a binary search by serial).
+    void dropPendingStart(const Behaviour& b);
     void compact();
     void createComponent(Component& c);
     void enableComponent(Behaviour& b);
@@ -186,9 +188,17 @@ private:
     };
     std::vector<LoadRequest> loadQueue_;
 
-    std::vector<Component*> components_;    // creation order; null when gone
-    std::vector<Behaviour*> behaviours_;    // creation order; null when gone
-    std::vector<Behaviour*> pendingStart_;  // not yet started, creation order
+    std::vector<Component*> components_;  // creation order; null when gone
+    std::vector<Behaviour*> behaviours_;  // creation order; null when gone
+    // The serials of the two lists, entry for entry and kept when an entry is
+    // nulled, so finding an entry stays a binary search however many are gone.
+    std::vector<std::uint64_t> componentSerials_, behaviourSerials_;
+    // Not yet started, creation order (so by rising serial); null when gone.
+    struct PendingStart {
+        Behaviour* b;
+        std::uint64_t serial;
+    };
+    std::vector<PendingStart> pendingStart_;
     bool needsCompact_ = false;
     std::uint64_t nextSerial_ = 1;
 

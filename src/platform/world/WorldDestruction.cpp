@@ -7,25 +7,26 @@ namespace plat {
 namespace {
 
 template <class T>
-void eraseNulls(std::vector<T*>& v) {
-    std::erase(v, nullptr);
+void eraseNulls(std::vector<T*>& v, std::vector<std::uint64_t>& serials) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i]) {
+            v[kept] = v[i];
+            serials[kept] = serials[i];
+            ++kept;
+        }
+    v.resize(kept);
+    serials.resize(kept);
 }
 
+// Entries are appended with rising serials, so the serial list is sorted.
 template <class T>
-void nullOut(std::vector<T*>& v, const Object& o) {
-    auto it = std::lower_bound(v.begin(), v.end(), o.serial(),
-                               [](T* p, std::uint64_t s) { return p ? p->serial() < s : true; });
-    // Nulls break the ordering, so fall back to a scan near the hit.
-    for (auto i = it; i != v.end(); ++i)
-        if (*i == &o) {
-            *i = nullptr;
-            return;
-        }
-    for (auto& p : v)
-        if (p == &o) {
-            p = nullptr;
-            return;
-        }
+void nullOut(std::vector<T*>& v, const std::vector<std::uint64_t>& serials, const Object& o) {
+    auto it = std::lower_bound(serials.begin(), serials.end(), o.serial());
+    if (it != serials.end() && *it == o.serial()) {
+        T*& p = v[static_cast<std::size_t>(it - serials.begin())];
+        if (p == &o) p = nullptr;
+    }
 }
 }  // namespace
 
@@ -94,16 +95,22 @@ void World::destroyComponent(Component& c, bool detach) {
         disableComponent(*b);
         if (b->created_) guard(b, "onDestroy", [b] { b->onDestroy(); });
         scheduler_.stop(*b);
-        nullOut(behaviours_, *b);
-        std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+        nullOut(behaviours_, behaviourSerials_, *b);
+        dropPendingStart(*b);
     }
     c.onDetach();
     eachSubsystem([&](Subsystem& s) { s.objectDestroyed(c); });
     c.destroyed_ = true;
     c.pendingDestroy_ = true;
-    nullOut(components_, c);
+    nullOut(components_, componentSerials_, c);
     needsCompact_ = true;
     if (detach && c.owner_) std::erase_if(c.owner_->components_, [&](auto& p) { return p.get() == &c; });
+}
+
+void World::dropPendingStart(const Behaviour& b) {
+    auto it = std::lower_bound(pendingStart_.begin(), pendingStart_.end(), b.serial(),
+                               [](const PendingStart& p, std::uint64_t s) { return p.serial < s; });
+    if (it != pendingStart_.end() && it->serial == b.serial() && it->b == &b) it->b = nullptr;
 }
 
 void World::processDestroys() {
@@ -132,8 +139,8 @@ void World::processTimedDestroys() {
 void World::compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
-    eraseNulls(components_);
-    eraseNulls(behaviours_);
+    eraseNulls(components_, componentSerials_);
+    eraseNulls(behaviours_, behaviourSerials_);
     for (auto& s : scenes_) {
         std::erase_if(s->objects_, [](auto& o) { return o->destroyed_; });
     }
@@ -144,10 +151,10 @@ void World::dropRefused(Scene& s) {
     for (auto& o : s.objects_) {
         for (auto& c : o->components_) {
             c->destroyed_ = true;
-            nullOut(components_, *c);
+            nullOut(components_, componentSerials_, *c);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                nullOut(behaviours_, *b);
-                std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+                nullOut(behaviours_, behaviourSerials_, *b);
+                dropPendingStart(*b);
             }
         }
         o->destroyed_ = true;
