@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "platform/core/TextFile.h"
 
@@ -309,16 +310,60 @@ Result<PlayCommand> parseCommand(const std::vector<PlayToken>& tok, const std::s
 std::string normalPath(const std::filesystem::path& p) { return p.lexically_normal().generic_string(); }
 
 // A script being read, includes expanded in place.
+using Params = std::map<std::string, std::string, std::less<>>;
+
 struct Expansion {
     const PlaySource& source;
     PlayScript script;
     std::vector<std::string> open;  // the files being read, outermost first
 };
 
-Status parseText(Expansion& x, std::string_view text, const std::string& file);
+Status parseText(Expansion& x, std::string_view text, const std::string& file, Params params);
 
-Status include(Expansion& x, const std::vector<PlayToken>& tok, const std::string& file, int lineNo) {
-    if (tok.size() != 2) return failure(at(file, lineNo, "expected include FILE"));
+bool isParamName(std::string_view n) {
+    if (n.empty() || n[0] < 'A' || n[0] > 'Z') return false;
+    return std::all_of(n.begin(), n.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// Replaces every {NAME} in a word with the value the file was given.
+Status substitute(std::string& text, const Params& params, const std::string& file, int lineNo) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t open = text.find('{', pos);
+        std::size_t close = open == std::string::npos ? open : text.find('}', open);
+        if (close == std::string::npos || !isParamName(std::string_view(text).substr(open + 1, close - open - 1))) {
+            std::size_t end = open == std::string::npos ? text.size() : open + 1;
+            out.append(text, pos, end - pos);
+            pos = end;
+            continue;
+        }
+        std::string name = text.substr(open + 1, close - open - 1);
+        auto it = params.find(name);
+        if (it == params.end())
+            return failure(at(file, lineNo,
+                              "{" + name + "} has no value: give it as include FILE " + name +
+                                  "=VALUE, or a default line in the file"));
+        out.append(text, pos, open - pos);
+        out += it->second;
+        pos = close + 1;
+    }
+    text = std::move(out);
+    return success();
+}
+
+Status include(Expansion& x, const std::vector<PlayToken>& tok, const std::string& file, int lineNo,
+               const Params& outer) {
+    if (tok.size() < 2) return failure(at(file, lineNo, "expected include FILE [NAME=VALUE ...]"));
+    // The included file sees its includer's values, and the ones this line gives over them.
+    Params params = outer;
+    for (std::size_t i = 2; i < tok.size(); ++i) {
+        std::size_t eq = tok[i].text.find('=');
+        if (eq == std::string::npos || !isParamName(std::string_view(tok[i].text).substr(0, eq)))
+            return failure(at(file, lineNo, "expected include FILE [NAME=VALUE ...], got \"" + tok[i].text + "\""));
+        params[tok[i].text.substr(0, eq)] = tok[i].text.substr(eq + 1);
+    }
     std::string path = normalPath(std::filesystem::path(file).parent_path() / tok[1].text);
     if (std::find(x.open.begin(), x.open.end(), path) != x.open.end()) {
         std::string chain;
@@ -342,12 +387,12 @@ Status include(Expansion& x, const std::vector<PlayToken>& tok, const std::strin
         return failure(
             at(file, lineNo, "included file " + path + " is more than " + describeSize(PlayScript::kMaxFileBytes)));
     x.open.push_back(path);
-    Status st = parseText(x, *text, path);
+    Status st = parseText(x, *text, path, std::move(params));
     x.open.pop_back();
     return st;
 }
 
-Status parseText(Expansion& x, std::string_view text, const std::string& file) {
+Status parseText(Expansion& x, std::string_view text, const std::string& file, Params params) {
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -371,8 +416,17 @@ Status parseText(Expansion& x, std::string_view text, const std::string& file) {
             return failure(
                 at(file, lineNo,
                    "more than " + std::to_string(PlayScript::kMaxCommands) + " commands (includes counted)"));
+        // `default NAME VALUE`: the value of {NAME} when the includer gives none.
+        if (!tok[0].quoted && tok[0].text == "default") {
+            if (tok.size() != 3 || !isParamName(tok[1].text))
+                return failure(at(file, lineNo, "expected default NAME VALUE"));
+            params.try_emplace(tok[1].text, tok[2].text);
+            continue;
+        }
+        for (std::size_t i = 1; i < tok.size(); ++i)
+            if (auto st = substitute(tok[i].text, params, file, lineNo); !st) return st;
         if (!tok[0].quoted && tok[0].text == "include") {
-            if (auto st = include(x, tok, file, lineNo); !st) return st;
+            if (auto st = include(x, tok, file, lineNo, params); !st) return st;
             continue;
         }
         auto c = parseCommand(tok, file, lineNo);
@@ -390,7 +444,7 @@ Result<PlayScript> PlayScript::parse(std::string_view text, const PlaySource& so
     if (text.size() > kMaxFileBytes)
         return Result<PlayScript>::failure(source.file + ": more than " + describeSize(kMaxFileBytes));
     Expansion x{source, {}, {normalPath(source.file)}};
-    if (auto st = parseText(x, text, source.file); !st) return Result<PlayScript>::failure(st.error());
+    if (auto st = parseText(x, text, source.file, {}); !st) return Result<PlayScript>::failure(st.error());
     return std::move(x.script);
 }
 

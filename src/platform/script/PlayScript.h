@@ -19,6 +19,12 @@ namespace plat {
 // it) and its commands stand in place of the line, keeping their own file and
 // line for messages. Includes nest up to kMaxIncludeDepth deep; a cycle or a
 // file that cannot be read makes the script bad.
+//
+// `include FILE NAME=VALUE ...` also gives the file values: each {NAME} in its
+// words (and in the files it includes) reads VALUE. A `default NAME VALUE` line
+// gives the value used when the includer gives none; a {NAME} without a value
+// makes the script bad. One opening or task can so serve levels whose objects
+// or texts are named differently.
 struct PlayToken {
     std::string text;
     bool quoted = false;

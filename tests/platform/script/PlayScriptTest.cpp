@@ -54,8 +54,9 @@ TEST(PlayScriptInclude, BadIncludesNameTheFileAndLineThatMetThem) {
     };
     const Case cases[] = {
         {{{"main.play", "start\ninclude gone.inc\n"}}, "main.play:2: cannot read included file gone.inc"},
-        {{{"main.play", "include\n"}}, "main.play:1: expected include FILE"},
-        {{{"main.play", "include a.inc b.inc\n"}}, "main.play:1: expected include FILE"},
+        {{{"main.play", "include\n"}}, "main.play:1: expected include FILE [NAME=VALUE ...]"},
+        {{{"main.play", "include a.inc b.inc\n"}},
+         "main.play:1: expected include FILE [NAME=VALUE ...], got \"b.inc\""},
         // an error inside an included file is reported there, with its own line
         {{{"main.play", "start\ninclude a.inc\n"}, {"a.inc", "wait 1\n\njump 3\n"}},
          "a.inc:3: unknown command \"jump\""},
@@ -72,6 +73,45 @@ TEST(PlayScriptInclude, BadIncludesNameTheFileAndLineThatMetThem) {
         auto s = f.parse("main.play");
         ASSERT_FALSE(s) << c.error;
         EXPECT_EQ(s.error(), c.error);
+    }
+}
+
+TEST(PlayScriptInclude, ValuesFillTheIncludedWordsAndDefaultsStandIn) {
+    Files f;
+    f.text["main.play"] =
+        "include task.inc LEVEL=Classic09 \"GOAL=Load the truck\"\n"
+        "include task.inc\n";
+    // The default gives way to the includer's value; nested includes see the values too.
+    f.text["task.inc"] =
+        "default LEVEL Level8\n"
+        "default GOAL \"Load two pallets\"\n"
+        "until text Objective == \"{GOAL}\" timeout 10\n"
+        "include part.inc\n";
+    f.text["part.inc"] = "expect active {LEVEL}/Task/{LEVEL}Hint\nexpect text Label == \"{not a name}\"\n";
+    auto s = f.parse("main.play");
+    ASSERT_TRUE(s) << s.error();
+    EXPECT_EQ(where(s.value()), (std::vector<std::string>{
+                                    "task.inc:3 until text Objective == \"Load the truck\" timeout 10",
+                                    "part.inc:1 expect active Classic09/Task/Classic09Hint",
+                                    "part.inc:2 expect text Label == \"{not a name}\"",
+                                    "task.inc:3 until text Objective == \"Load two pallets\" timeout 10",
+                                    "part.inc:1 expect active Level8/Task/Level8Hint",
+                                    "part.inc:2 expect text Label == \"{not a name}\"",
+                                }));
+
+    const std::pair<std::map<std::string, std::string>, const char*> bad[] = {
+        {{{"main.play", "include a.inc\n"}, {"a.inc", "click {LEVEL}/Ok\n"}},
+         "a.inc:1: {LEVEL} has no value: give it as include FILE LEVEL=VALUE, or a default line in the file"},
+        {{{"main.play", "include a.inc level=1\n"}, {"a.inc", "frames 1\n"}},
+         "main.play:1: expected include FILE [NAME=VALUE ...], got \"level=1\""},
+        {{{"main.play", "default LEVEL\n"}}, "main.play:1: expected default NAME VALUE"},
+    };
+    for (const auto& [files, error] : bad) {
+        Files g;
+        g.text = files;
+        auto t = g.parse("main.play");
+        ASSERT_FALSE(t) << error;
+        EXPECT_EQ(t.error(), error);
     }
 }
 
