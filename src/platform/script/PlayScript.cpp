@@ -116,12 +116,14 @@ Result<PlayExpr> PlayScript::parseExpr(const std::vector<PlayToken>& t, std::siz
         if (head.text == "pref") return comparison(PlayExpr::Kind::Pref, from + 1);
         if (head.text == "text") return comparison(PlayExpr::Kind::Text, from + 1);
         if (head.text == "fill") return comparison(PlayExpr::Kind::Fill, from + 1);
-        if (head.text == "active" || head.text == "!active" || head.text == "scene" || head.text == "log") {
+        if (head.text == "active" || head.text == "!active" || head.text == "scene" || head.text == "log" ||
+            head.text == "!log") {
             if (n != 2) return R::failure("expected " + head.text + " followed by one value in \"" + e.source + "\"");
             e.kind = head.text == "active"    ? PlayExpr::Kind::Active
                      : head.text == "!active" ? PlayExpr::Kind::NotActive
                      : head.text == "scene"   ? PlayExpr::Kind::Scene
-                                              : PlayExpr::Kind::Log;
+                     : head.text == "log"     ? PlayExpr::Kind::Log
+                                              : PlayExpr::Kind::NotLog;
             e.subject = t[from + 1].text;
             return e;
         }

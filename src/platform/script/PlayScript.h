@@ -33,7 +33,7 @@ struct PlayToken {
 };
 
 struct PlayExpr {
-    enum class Kind { Pref, Field, Text, Fill, Active, NotActive, Scene, Log };
+    enum class Kind { Pref, Field, Text, Fill, Active, NotActive, Scene, Log, NotLog };
     Kind kind = Kind::Field;
     std::string subject;  // key, address, scene name or log substring
     std::string op;       // == != < <= > >= (Pref, Field, Text, Fill)

@@ -367,6 +367,11 @@ ScriptRunner::Eval ScriptRunner::evaluate(const PlayExpr& e) {
             r.holds = Log::contains(e.subject);
             r.actual = "not in the log";
             break;
+        case K::NotLog:
+            // Anywhere in the run's log so far: "no fault on the way" reads `expect !log "fault"`.
+            r.holds = !Log::contains(e.subject);
+            r.actual = "in the log";
+            break;
     }
     return r;
 }

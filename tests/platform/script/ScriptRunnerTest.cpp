@@ -178,6 +178,14 @@ TEST_F(ScriptRunnerTest, AFaultInAnOperationIsLoggedAndTheScriptGoesOn) {
     EXPECT_EQ(run("start\ncall Gauge.Break\ncall Gauge.Press\nexpect log \"fault: gauge broke\"\n"), 0) << out.str();
 }
 
+TEST_F(ScriptRunnerTest, NoFaultOnTheWayHoldsUntilTheFirstOne) {
+    Log::clear();
+    EXPECT_EQ(run("start\ncall Gauge.Press\nexpect !log \"fault\"\ncall Gauge.Break\nexpect !log \"fault\"\n"), 1)
+        << out.str();
+    EXPECT_EQ(out.str().find("t.play:3:"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("t.play:5: expect !log \"fault\": actual in the log"), std::string::npos) << out.str();
+}
+
 TEST_F(ScriptRunnerTest, UiCommandsGoThroughTheDriverHooks) {
     std::vector<std::string> seen;
     ScriptDriver::hooks().click = [&](SceneObject& o) -> std::string {
