@@ -1,5 +1,7 @@
 #include "frontend/CharacterSelection.h"
 
+#include "frontend/LevelSelectionScript1.h"
+#include "frontend/VehicleSelectionScript.h"
 #include "monetise/Data_ZT.h"
 #include "monetise/RewardedAdsController.h"
 #include "platform/core/Log.h"
@@ -111,6 +113,14 @@ void CharacterSelection::ShowLeftRightButtons() {
 
 void CharacterSelection::ActiveSuperHeros() { heroes->setActive(true); }
 void CharacterSelection::HideSuperHeros() { heroes->setActive(false); }
+
+void CharacterSelection::BackClicked() {
+    HideSuperHeros();
+    // Opened by a tap on the classic list, the panel goes back to that list;
+    // opened from the garage, back to the garage.
+    if (const auto& list = *LevelSelectionScript1::instance; list && list->BackFromHeroPanel()) return;
+    if (const auto& garage = *VehicleSelectionScript::instance) garage->ShowVehicles();
+}
 
 // --- buying ---
 
@@ -224,6 +234,7 @@ void CharacterSelection::describe(Schema<CharacterSelection>& s) {
     s.op("ShowLeftRightButtons", &CharacterSelection::ShowLeftRightButtons);
     s.op("ActiveSuperHeros", &CharacterSelection::ActiveSuperHeros);
     s.op("HideSuperHeros", &CharacterSelection::HideSuperHeros);
+    s.op("BackClicked", &CharacterSelection::BackClicked);
     s.op("BuyButtonClicked", &CharacterSelection::BuyButtonClicked);
     s.op("YesButtonClickedBuyDialog", &CharacterSelection::YesButtonClickedBuyDialog);
     s.op("NoButtonClickedBuyDialog", &CharacterSelection::NoButtonClickedBuyDialog);

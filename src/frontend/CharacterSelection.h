@@ -51,6 +51,7 @@ public:
     void ShowLeftRightButtons();
     void ActiveSuperHeros();
     void HideSuperHeros();
+    void BackClicked();
 
     // --- buying ---
     void BuyButtonClicked();

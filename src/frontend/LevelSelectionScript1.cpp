@@ -102,6 +102,15 @@ void LevelSelectionScript1::NextClickCharacter() {
 
 void LevelSelectionScript1::NextClicked() { NextClickCharacter(); }
 
+bool LevelSelectionScript1::BackFromHeroPanel() {
+    if (CurrentLevel < 1) return false;
+    // Forget the tap, so the hero panel opened from a mode's garage later starts no classic level.
+    CurrentLevel = 0;
+    CharacterSelection->setActive(false);
+    LevelPanel->setActive(true);
+    return true;
+}
+
 void LevelSelectionScript1::LoadNextScene() { Scenes::load("GamePlay"); }
 void LevelSelectionScript1::LoadFreeModeScene() { Scenes::load("FreeMode"); }
 

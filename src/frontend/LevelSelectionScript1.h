@@ -49,6 +49,8 @@ public:
     void LoadPreviousScene();
     void LoadFreeModeScene();
     void NextClickCharacter();
+    // The hero panel's Back: true when a level tapped here opened it (the list shows again).
+    bool BackFromHeroPanel();
     void NextClicked();
     void LoadNextScene();
 
