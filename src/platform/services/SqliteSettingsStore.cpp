@@ -185,17 +185,17 @@ Result<std::unique_ptr<SqliteSettingsStore>> SqliteSettingsStore::open(const fs:
     return R(std::move(store));
 }
 
-SqliteSettingsStore::OpenError SqliteSettingsStore::openFile_() {
-    auto fail = [this](int rc, std::string what, bool damaged) {
-        std::string reason = std::move(what);
-        if (rc != SQLITE_OK) reason += (reason.empty() ? "" : ": ") + describe(db_, rc);
-        close_();
-        values_.clear();
-        return OpenError{std::move(reason), damaged || isDamage(rc)};
-    };
+SqliteSettingsStore::OpenError SqliteSettingsStore::failOpen_(int rc, std::string what, bool damaged) {
+    std::string reason = std::move(what);
+    if (rc != SQLITE_OK) reason += (reason.empty() ? "" : ": ") + describe(db_, rc);
+    close_();
+    values_.clear();
+    return OpenError{std::move(reason), damaged || isDamage(rc)};
+}
 
+SqliteSettingsStore::OpenError SqliteSettingsStore::openFile_() {
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "", false);
+    if (rc != SQLITE_OK) return failOpen_(rc, "", false);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
@@ -205,64 +205,79 @@ SqliteSettingsStore::OpenError SqliteSettingsStore::openFile_() {
     int keep = 1;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-    std::vector<std::string> rows;
-    rc = queryText(db_, "PRAGMA quick_check", rows);
-    if (rc != SQLITE_OK) return fail(rc, "", false);
-    if (rows.empty() || rows.front() != "ok")
-        return fail(SQLITE_OK,
-                    "failed its integrity check: " + (rows.empty() ? std::string("no answer") : rows.front()), true);
-
-    rows.clear();
-    rc = queryText(db_, "PRAGMA user_version", rows);
-    if (rc != SQLITE_OK || rows.empty()) return fail(rc, "cannot read the format version", false);
-    const int version = std::atoi(rows.front().c_str());
     bool fresh = false;
-    if (version == 0) {
-        rows.clear();
-        rc = queryText(db_, "SELECT count(*) FROM sqlite_master", rows);
-        if (rc != SQLITE_OK || rows.empty()) return fail(rc, "cannot list tables", false);
-        if (rows.front() != "0") return fail(SQLITE_OK, "a database without a format version", true);
-        fresh = true;
-    } else if (version != kFormatVersion) {
-        return fail(SQLITE_OK, "unknown format version " + std::to_string(version), true);
-    }
-    if (!fresh) {
-        // The table must have our shape (columns, key as primary key) before anything is written.
-        for (const char* sql : {kSelect, kUpsert}) {
-            sqlite3_stmt* probe = nullptr;
-            rc = sqlite3_prepare_v2(db_, sql, -1, &probe, nullptr);
-            sqlite3_finalize(probe);
-            if (rc != SQLITE_OK) return fail(rc, "no usable prefs table", (rc & 0xff) == SQLITE_ERROR || isDamage(rc));
-        }
-    }
-
+    if (OpenError e = checkFile_(fresh); e.failed()) return e;
     keep = 0;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    if (OpenError e = startWriting_(fresh); e.failed()) return e;
+    if (OpenError e = loadValues_(); e.failed()) return e;
+    const char* sql[] = {kUpsert, "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+    sqlite3_stmt** out[] = {&upsert_, &begin_, &commitStmt_, &rollback_};
+    for (int i = 0; i < 4; ++i) {
+        rc = sqlite3_prepare_v3(db_, sql[i], -1, SQLITE_PREPARE_PERSISTENT, out[i], nullptr);
+        if (rc != SQLITE_OK) return failOpen_(rc, "cannot prepare statements", false);
+    }
+    return {};
+}
+
+SqliteSettingsStore::OpenError SqliteSettingsStore::checkFile_(bool& fresh) {
+    std::vector<std::string> rows;
+    int rc = queryText(db_, "PRAGMA quick_check", rows);
+    if (rc != SQLITE_OK) return failOpen_(rc, "", false);
+    if (rows.empty() || rows.front() != "ok")
+        return failOpen_(
+            SQLITE_OK, "failed its integrity check: " + (rows.empty() ? std::string("no answer") : rows.front()), true);
+
     rows.clear();
-    rc = queryText(db_, "PRAGMA journal_mode=WAL", rows);
-    if (rc != SQLITE_OK) return fail(rc, "cannot switch to WAL", false);
+    rc = queryText(db_, "PRAGMA user_version", rows);
+    if (rc != SQLITE_OK || rows.empty()) return failOpen_(rc, "cannot read the format version", false);
+    const int version = std::atoi(rows.front().c_str());
+    fresh = false;
+    if (version == 0) {
+        rows.clear();
+        rc = queryText(db_, "SELECT count(*) FROM sqlite_master", rows);
+        if (rc != SQLITE_OK || rows.empty()) return failOpen_(rc, "cannot list tables", false);
+        if (rows.front() != "0") return failOpen_(SQLITE_OK, "a database without a format version", true);
+        fresh = true;
+        return {};
+    }
+    if (version != kFormatVersion)
+        return failOpen_(SQLITE_OK, "unknown format version " + std::to_string(version), true);
+    // The table must have our shape (columns, key as primary key) before anything is written.
+    for (const char* sql : {kSelect, kUpsert}) {
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db_, sql, -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (rc != SQLITE_OK) return failOpen_(rc, "no usable prefs table", (rc & 0xff) == SQLITE_ERROR || isDamage(rc));
+    }
+    return {};
+}
+
+SqliteSettingsStore::OpenError SqliteSettingsStore::startWriting_(bool fresh) {
+    std::vector<std::string> rows;
+    int rc = queryText(db_, "PRAGMA journal_mode=WAL", rows);
+    if (rc != SQLITE_OK) return failOpen_(rc, "cannot switch to WAL", false);
     if (rows.empty() || rows.front() != "wal")
-        return fail(SQLITE_OK, "cannot switch to WAL (journal mode " + (rows.empty() ? "?" : rows.front()) + ")",
-                    false);
+        return failOpen_(SQLITE_OK, "cannot switch to WAL (journal mode " + (rows.empty() ? "?" : rows.front()) + ")",
+                         false);
     // Not stored in the file: every connection sets it.
     rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "", false);
-
-    if (fresh) {
-        rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return fail(rc, "cannot create the prefs table", false);
-        }
+    if (rc != SQLITE_OK) return failOpen_(rc, "", false);
+    if (!fresh) return {};
+    rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return failOpen_(rc, "cannot create the prefs table", false);
     }
+    return {};
+}
 
-    // --- load every value ---
+SqliteSettingsStore::OpenError SqliteSettingsStore::loadValues_() {
     sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(db_, kSelect, -1, &st, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "cannot read the prefs table", false);
+    int rc = sqlite3_prepare_v2(db_, kSelect, -1, &st, nullptr);
+    if (rc != SQLITE_OK) return failOpen_(rc, "cannot read the prefs table", false);
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
@@ -281,14 +296,7 @@ SqliteSettingsStore::OpenError SqliteSettingsStore::openFile_() {
         }
     }
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) return fail(rc, "cannot read the prefs table", false);
-
-    const char* sql[] = {kUpsert, "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
-    sqlite3_stmt** out[] = {&upsert_, &begin_, &commitStmt_, &rollback_};
-    for (int i = 0; i < 4; ++i) {
-        rc = sqlite3_prepare_v3(db_, sql[i], -1, SQLITE_PREPARE_PERSISTENT, out[i], nullptr);
-        if (rc != SQLITE_OK) return fail(rc, "cannot prepare statements", false);
-    }
+    if (rc != SQLITE_DONE) return failOpen_(rc, "cannot read the prefs table", false);
     return {};
 }
 

@@ -72,6 +72,11 @@ private:
     struct OpenError;
     SqliteSettingsStore() = default;
     OpenError openFile_();
+    // The steps of openFile_; each closes the handle and says why when it fails.
+    OpenError checkFile_(bool& fresh);  // integrity, format version, table shape; fresh: an empty database
+    OpenError startWriting_(bool fresh);
+    OpenError loadValues_();
+    OpenError failOpen_(int rc, std::string what, bool damaged);
     void close_();
     void checkWritable_();
     void markDirty_(std::string_view key);
