@@ -10,7 +10,11 @@ SceneObject& instantiate(const Template& t, std::optional<Vec3> position, std::o
                          Transform* parent) {
     if (!t.isSet()) throw MissingReference("missing reference: template is not set");
     auto r = SceneLoader(t.assets()).instantiate(World::current(), t.path(), position, rotation, parent);
-    if (!r) throw Fault("cannot clone prefab:" + t.path() + ": " + r.error());
+    if (!r) {
+        *CloneFailures::last = "cannot clone prefab:" + t.path() + ": " + r.error();
+        ++*CloneFailures::count;
+        throw Fault(*CloneFailures::last);
+    }
     return *r.value();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/ProcessStatic.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 #include "platform/reflect/Reflection.h"
@@ -30,6 +31,13 @@ public:
 private:
     std::shared_ptr<Assets> assets_;
     std::string path_;
+};
+
+// Clones that failed on a broken file, counted so a caller can tell whether a
+// step it ran left a part out (the fault itself is logged where it is caught).
+struct CloneFailures {
+    static inline ProcessStatic<int> count{0};
+    static inline ProcessStatic<std::string> last{};
 };
 
 // Clones `t` into the active scene (or under `parent`): at `position` /

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
+#include "platform/data/Template.h"
 #include "platform/script/ScriptDriver.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/world/World.h"
@@ -141,6 +142,7 @@ void ScriptRunner::step(long long frames) {
 void ScriptRunner::loadScene(const std::string& name) {
     if (name.empty()) bad("no start scene (\"startScene\" in assets/config/app.json, or --scene)");
     std::size_t before = Log::lines().size();
+    const int failedClones = *CloneFailures::count;
     world_.requestLoad(name, false);
     step(1);
     auto* s = world_.activeScene();
@@ -148,9 +150,8 @@ void ScriptRunner::loadScene(const std::string& name) {
     if (s && s->name() == name) {
         // A part cloned while the scene starts (a level template) that failed leaves the scene
         // half made: bad data, not a scene to play on.
-        for (std::size_t i = before; i < lines.size(); ++i)
-            if (auto at = lines[i].find("cannot clone prefab:"); at != std::string::npos && at <= 7)
-                bad("scene \"" + name + "\" loaded without a part: " + lines[i].substr(at));
+        if (*CloneFailures::count != failedClones)
+            bad("scene \"" + name + "\" loaded without a part: " + *CloneFailures::last);
         return;
     }
     for (std::size_t i = lines.size(); i-- > before && i < lines.size();)
