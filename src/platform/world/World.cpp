@@ -26,7 +26,9 @@ World::World(Services services, std::unique_ptr<Clock> clock, WorldOptions optio
 
 World::~World() {
     scheduler_.clear();
-    // Teardown runs onDisable/onDestroy like a quit would.
+    // Teardown runs onDisable/onDestroy like a quit would: every onDisable first.
+    for (auto& s : scenes_)
+        for (auto* r : s->roots()) guardStatic("World.teardown", [&] { disableTree(*r); });
     for (auto& s : scenes_)
         for (auto* r : s->roots()) guardStatic("World.teardown", [&] { destroyObjectTree(*r); });
     processDestroys();
@@ -132,6 +134,16 @@ void World::enableComponent(Behaviour& b) {
     if (b.enableCalled_ || b.destroyed_ || !b.enabled_) return;
     b.enableCalled_ = true;
     guard(&b, "onEnable", [&b] { b.onEnable(); });
+}
+
+void World::disableTree(SceneObject& o) {
+    if (o.destroyed_) return;
+    auto kids = o.transform().children();
+    for (auto* c : kids)
+        if (c->owner_) disableTree(*c->owner_);
+    auto comps = o.components_;
+    for (auto& c : comps)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !c->destroyed_) disableComponent(*b);
 }
 
 void World::disableComponent(Behaviour& b) {

@@ -156,6 +156,7 @@ private:
     void applyLoads();
     bool buildAndCommit(const std::string& name, bool beside);
     void unloadNonPersistent();
+    void disableTree(SceneObject& o);  // onDisable of every enabled behaviour in the tree, children first
     void dropRefused(Scene& s);
     void activateNew(SceneObject& o);
     void runStarts();

@@ -71,6 +71,11 @@ bool World::buildAndCommit(const std::string& name, bool beside) {
 }
 
 void World::unloadNonPersistent() {
+    // Everything is switched off before anything is destroyed: a control let go
+    // as its scene goes (a held brake) still finds the level it tells.
+    for (auto& s : scenes_)
+        if (!s->persistent_)
+            for (auto* r : s->roots()) disableTree(*r);
     for (auto& s : scenes_) {
         if (s->persistent_) continue;
         for (auto* r : s->roots()) destroyObjectTree(*r);

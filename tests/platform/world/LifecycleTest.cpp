@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/testing/Harness.h"
 #include "platform/time/Time.h"
+#include "platform/world/Scene.h"
 
 using namespace plat;
 using plat::testing::Harness;
@@ -201,4 +202,32 @@ TEST_F(LifecycleTest, TwoPhysicsStepsPerFrameWhenTheFrameIsTwiceTheStep) {
     auto& s = h.spawn<StepTimer>("T");
     h.frames(1);
     EXPECT_EQ(s.deltas, (std::vector<float>{1.f / 64, 1.f / 64, 1.f / 32}));
+}
+
+TEST_F(LifecycleTest, AnUnloadingSceneSwitchesEverythingOffBeforeDestroyingAnything) {
+    // A control let go as its scene goes tells objects of the same scene, which
+    // must still be there: every onDisable runs before the first onDestroy,
+    // children before parents as in a destroy.
+    Harness h;
+    Scenes::define("Level", [](World& w) {
+        auto& first = w.createObject("First");
+        first.setActive(false);
+        first.add<Recorder>().tagName = "First";
+        first.setActive(true);
+        auto& child = w.createObject("Child", &first.transform());
+        child.setActive(false);
+        child.add<Recorder>().tagName = "Child";
+        child.setActive(true);
+        auto& second = w.createObject("Second");
+        second.setActive(false);
+        second.add<Recorder>().tagName = "Second";
+        second.setActive(true);
+        return success();
+    });
+    Scenes::define("Menu", [](World&) { return success(); });
+    h.load("Level");
+    calls.clear();
+    h.load("Menu");
+    EXPECT_EQ(calls, (Calls{"Child.disable", "First.disable", "Second.disable", "Child.destroy", "First.destroy",
+                            "Second.destroy"}));
 }
