@@ -77,9 +77,13 @@ void FreeModeScript::frameCamera(FreeModeSlot& slot) {
     rig->target = Ref<Transform>();
     if (!slot.frameItself) return;
     // On its first use the machine frames itself at its first frame; afterwards
-    // its model is known from the vehicle slot.
+    // its model is the one its vehicle slot switched on, else the active child.
+    Transform* model = nullptr;
     if (auto* finalizer = slot.object().get<ProSelectionFinalizer1>(); finalizer && finalizer->Vehicle)
-        rig->target = Ref<Transform>(finalizer->Vehicle->transform());
+        model = &finalizer->Vehicle->transform();
+    for (int i = 0; !model && i < slot.transform().childCount(); ++i)
+        if (slot.transform().child(i).object().activeSelf()) model = &slot.transform().child(i);
+    if (model) rig->target = Ref<Transform>(*model);
 }
 
 void FreeModeScript::NextClicked() {

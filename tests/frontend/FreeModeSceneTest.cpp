@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/packages/VehicleCameraRig.h"
 #include "platform/testing/Harness.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
@@ -62,6 +63,24 @@ TEST(FreeModeSceneTest, EverySlotTakesItsTurnWithOnlyItsOwnControlsAndNoFault) {
     EXPECT_EQ(vehicles.size(), 13u);
     EXPECT_FALSE(Log::contains("fault")) << Log::lines().back();
     EXPECT_FALSE(*GamePlayScript::GameComplete);
+}
+
+TEST(FreeModeSceneTest, TheCameraFramesTheTowerCraneOnlyWhileItIsInUse) {
+    Yard y;
+    y.open();
+    auto& rig = *y.h.at("CarCam").get<VehicleCameraRig>();
+    Transform& crane = y.h.at("Machines/towercrane/Standard").transform();
+    const int tower = 12;
+    ASSERT_EQ(y.fm().Slots[tower]->Label, "Tower crane");
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        y.fm().SelectSlot(tower);
+        y.h.frames(2);
+        EXPECT_EQ(rig.target.tryGet(), &crane);
+        y.fm().NextClicked();  // the chainsaw machine: the rig chases the driven vehicle again
+        y.h.frames(2);
+        EXPECT_EQ(rig.target.tryGet(), nullptr);
+    }
 }
 
 TEST(FreeModeSceneTest, OpensOnTheProModelOfTheChosenVehicleOnlyWhenItIsOwned) {
