@@ -6,10 +6,12 @@
 #include <set>
 
 #include "frontend/FreeModeScript.h"
+#include "machines/SliderHandler.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/packages/VehicleCameraRig.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/testing/Harness.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
@@ -81,6 +83,23 @@ TEST(FreeModeSceneTest, TheCameraFramesTheTowerCraneOnlyWhileItIsInUse) {
         y.h.frames(2);
         EXPECT_EQ(rig.target.tryGet(), nullptr);
     }
+}
+
+TEST(FreeModeSceneTest, TheHookCraneTakesThePalletAheadWhenItsHookGoesDown) {
+    Yard y;
+    y.open();
+    const int hookCrane = 8;
+    ASSERT_EQ(y.fm().Slots[hookCrane]->Label, "Hook crane");
+    y.fm().SelectSlot(hookCrane);
+    y.h.frames(2);
+    SliderHandler::Slider13Value(-1);  // what the hook slider sends while held down
+    y.h.runFor(4);
+    EXPECT_TRUE((*GamePlayScript::instance)->SteelBarConnect);
+    // The pallet straight ahead hangs from the hook by its pick point and swings free.
+    EXPECT_EQ(y.h.world().findPath("Props/LiftPallet1/PickPoint"), nullptr);
+    EXPECT_FALSE(y.h.at("Props/LiftPallet1").get<RigidBody>()->kinematic());
+    EXPECT_NE(y.h.world().findPath("Props/LiftPallet2/PickPoint"), nullptr);
+    EXPECT_FALSE(Log::contains("fault"));
 }
 
 TEST(FreeModeSceneTest, OpensOnTheProModelOfTheChosenVehicleOnlyWhenItIsOwned) {
