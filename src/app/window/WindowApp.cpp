@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/window/FontBake.h"
 #include "app/window/GameWindow.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlAudioMixer.h"
@@ -58,6 +59,8 @@ struct SdlVideo {
 
 int runWindow(const WindowOptions& o, Services services, const std::function<bool(World&)>& setup) {
     StartupTrace trace(o.processStart);
+    // Baked on a worker while SDL starts and the GL context is made.
+    auto fonts = FontBake::start(o.assetsDir);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SdlVideo video;
     if (!video.ok) {
@@ -65,7 +68,7 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
         return 1;
     }
     trace.mark("SDL");
-    auto window = GameWindow::open({"Groundbreak", o.width, o.height, o.assetsDir});
+    auto window = GameWindow::open({"Groundbreak", o.width, o.height, o.assetsDir}, std::move(fonts));
     if (!window) return 1;
     trace.mark("window");
     SceneRenderer renderer;
