@@ -23,6 +23,7 @@
 namespace plat {
 namespace {
 constexpr int kCompilerIdleFrames = 30;
+constexpr int kCompilerReleaseEvery = 300;
 bool isMouse(const SDL_Event& e) {
     return e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
            e.type == SDL_MOUSEWHEEL;
@@ -129,10 +130,11 @@ void WindowSubsystem::present() {
     window_.swap();
     // The next frame starts with the load: get this picture on screen first.
     if (world_.loadPending()) glFinish();
-    // Half a second into a scene its shaders are built: the compiler's code can go.
+    // Half a second into a scene its shaders are built: the compiler's code can
+    // go, and again every few seconds after, for what new sights needed.
     if (world_.loadPending())
         framesSinceLoad_ = 0;
-    else if (++framesSinceLoad_ == kCompilerIdleFrames)
+    else if (++framesSinceLoad_ % kCompilerReleaseEvery == kCompilerIdleFrames)
         releaseShaderCompilerPages();
     if (firstPresent_) {
         glFinish();

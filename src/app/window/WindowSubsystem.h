@@ -86,7 +86,7 @@ private:
     double pace_ = 0;
     std::function<void()> firstPresent_;
     bool started_ = false;
-    int framesSinceLoad_ = 0;  // frames shown since the last scene load
+    long framesSinceLoad_ = 0;  // frames shown since the last scene load
     Steady::time_point workStart_, lastEnd_, next_;
 };
 
