@@ -7,29 +7,15 @@
 #include <imgui.h>
 #include <stb_image_write.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "platform/core/Log.h"
 
 namespace plat {
-namespace {
-constexpr float kFontSizes[] = {16.f, 24.f, 36.f, 56.f};  // px, baked once
 
-std::string findFont(const std::string& assetsDir, const char* file) {
-    std::vector<std::string> dirs;
-    if (!assetsDir.empty()) dirs.push_back(assetsDir + "/fonts/");
-    dirs.push_back("/usr/share/fonts/truetype/dejavu/");
-    for (auto& d : dirs) {
-        std::error_code ec;
-        if (std::filesystem::exists(d + file, ec)) return d + file;
-    }
-    return {};
-}
-}  // namespace
-
-std::unique_ptr<GameWindow> GameWindow::open(const Config& cfg) {
+std::unique_ptr<GameWindow> GameWindow::open(const Config& cfg, FontBake fonts) {
     // Mesa's software rasteriser starts a thread per core. Two hold 60 fps at
     // our levels' default detail and leave the other cores alone; more only add
     // hand-over cost on a busy machine. A value the user set wins.
@@ -60,41 +46,54 @@ std::unique_ptr<GameWindow> GameWindow::open(const Config& cfg) {
         reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    w->fonts_ = fonts.take();
+    ImGui::CreateContext(w->fonts_.atlas.get());
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    io.FontDefault = w->fonts_.regular[0];
+    if (!w->fonts_.trueType) log("window: DejaVu fonts not found (install fonts-dejavu-core); using the built-in font");
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(w->window_, w->context_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     w->imgui_ = true;
-    w->loadFonts(cfg.assetsDir);
+    w->uploadFontAtlas();
     return w;
 }
 
-void GameWindow::loadFonts(const std::string& assetsDir) {
+void GameWindow::uploadFontAtlas() {
+    // The UI backend would upload the atlas as RGBA, four bytes a texel where
+    // one carries it all. Let it make its other objects against a one-texel
+    // stand-in, then upload the atlas as one channel read as white with alpha.
     ImGuiIO& io = ImGui::GetIO();
-    std::string regular = findFont(assetsDir, "DejaVuSans.ttf");
-    std::string bold = findFont(assetsDir, "DejaVuSans-Bold.ttf");
-    if (bold.empty()) bold = regular;
-    if (!regular.empty()) {
-        // One sample per texel across: a third of the baking at start-up and of
-        // the atlas's memory; at these sizes the letters look the same.
-        ImFontConfig cfg;
-        cfg.OversampleH = 1;
-        cfg.PixelSnapH = true;
-        for (int i = 0; i < kSizes; ++i)
-            regular_[i] = io.Fonts->AddFontFromFileTTF(regular.c_str(), kFontSizes[i], &cfg);
-        for (int i = 0; i < kSizes; ++i) bold_[i] = io.Fonts->AddFontFromFileTTF(bold.c_str(), kFontSizes[i], &cfg);
-    }
-    trueType_ = regular_[0] && bold_[0];
-    if (!trueType_) {
-        log("window: DejaVu fonts not found (install fonts-dejavu-core); using the built-in font");
-        io.Fonts->Clear();
-        ImFont* f = io.Fonts->AddFontDefault();
-        for (int i = 0; i < kSizes; ++i) regular_[i] = bold_[i] = f;
-    }
-    io.FontDefault = regular_[0];
+    ImFontAtlas* atlas = io.Fonts;
+    ImFontAtlas standIn;
+    unsigned int white = 0xFFFFFFFFu;
+    standIn.TexPixelsRGBA32 = &white;
+    standIn.TexWidth = standIn.TexHeight = 1;
+    io.Fonts = &standIn;
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    standIn.TexPixelsRGBA32 = nullptr;
+    io.Fonts = atlas;
+
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas->GetTexDataAsAlpha8(&pixels, &width, &height);
+    GLint last = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
+    glGenTextures(1, &fontTexture_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last));
+    atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(fontTexture_)));
+    atlas->ClearTexData();  // on the GPU now
 }
 
 GameWindow::~GameWindow() {
@@ -103,6 +102,7 @@ GameWindow::~GameWindow() {
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
     }
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -118,11 +118,6 @@ void GameWindow::beginUi() {
 void GameWindow::endUi() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    // The font atlas is on the GPU after the first frame: the CPU copy is not needed again.
-    if (!fontPixelsFreed_) {
-        ImGui::GetIO().Fonts->ClearTexData();
-        fontPixelsFreed_ = true;
-    }
 }
 
 bool GameWindow::saveScreenshot(const std::string& path) const {
@@ -146,10 +141,10 @@ void GameWindow::swap() { SDL_GL_SwapWindow(window_); }
 bool GameWindow::setVsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }
 
 ImFont* GameWindow::font(float pixels, bool bold) const {
-    ImFont* const* set = bold ? bold_ : regular_;
-    for (int i = 0; i < kSizes; ++i)
-        if (kFontSizes[i] >= pixels * 0.95f) return set[i];
-    return set[kSizes - 1];
+    ImFont* const* set = bold ? fonts_.bold : fonts_.regular;
+    for (int i = 0; i < FontBake::kSizes; ++i)
+        if (FontBake::kPixels[i] >= pixels * 0.95f) return set[i];
+    return set[FontBake::kSizes - 1];
 }
 
 }  // namespace plat

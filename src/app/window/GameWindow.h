@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "app/window/FontBake.h"
+
 struct SDL_Window;
 struct ImFont;
 
@@ -14,10 +16,11 @@ public:
     struct Config {
         std::string title = "Groundbreak";
         int width = 1280, height = 720;
-        std::string assetsDir;  // looked in for fonts/ first
+        std::string assetsDir;
     };
     // Null (with the reason logged) when no window or context can be made.
-    static std::unique_ptr<GameWindow> open(const Config& config);
+    // `fonts` may still be baking: the window waits for them after making its GL context.
+    static std::unique_ptr<GameWindow> open(const Config& config, FontBake fonts);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -32,7 +35,7 @@ public:
     void swap();
     // The baked UI font nearest above `pixels` (regular or bold), never null.
     ImFont* font(float pixels, bool bold = false) const;
-    bool trueTypeFont() const noexcept { return trueType_; }
+    bool trueTypeFont() const noexcept { return fonts_.trueType; }
     // A rasteriser on the CPU (no GPU): fill rate is what each frame pays for.
     bool softwareRenderer() const noexcept { return software_; }
     // Waits for the display's refresh in swap() where the driver can; false where it cannot.
@@ -40,17 +43,14 @@ public:
 
 private:
     GameWindow() = default;
-    void loadFonts(const std::string& assetsDir);
+    void uploadFontAtlas();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool imgui_ = false;
-    bool trueType_ = false;
     bool software_ = false;
-    bool fontPixelsFreed_ = false;
-    static constexpr int kSizes = 4;
-    ImFont* regular_[kSizes]{};
-    ImFont* bold_[kSizes]{};
+    FontBake::Fonts fonts_;  // outlives the ImGui context that borrows its atlas
+    unsigned fontTexture_ = 0;
 };
 
 }  // namespace plat

@@ -38,6 +38,10 @@ bool GlProgram::build(const char* name, const char* vs, const char* fs) {
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
+    // A shader still attached outlives glDeleteShader, and with it the
+    // driver's copy of its source and compiled form: detach first.
+    glDetachShader(p, v);
+    glDetachShader(p, f);
     glDeleteShader(v);
     glDeleteShader(f);
     GLint ok = 0;

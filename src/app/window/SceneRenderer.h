@@ -156,7 +156,8 @@ private:
     Mat4 lastViewProj_;
     int lastHeight_ = 0;  // height of the target the frame is drawn into, pixels
     bool shadowsOn_ = false;
-    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    GlProgram stretch_;                                      // the scene target over the window
+    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;  // colour: a texture; depth: a renderbuffer
     int sceneW_ = 0, sceneH_ = 0;
     bool sceneFboBroken_ = false;
     long framesDrawn_ = 0;

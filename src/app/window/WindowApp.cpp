@@ -1,12 +1,15 @@
 #include "app/window/WindowApp.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
+#include "app/window/FontBake.h"
 #include "app/window/GameWindow.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlAudioMixer.h"
@@ -42,11 +45,16 @@ void residentMb(double& now, double& peak) {
 void logFrameSummary(const FrameStats::Summary& s) {
     double rss = 0, peak = 0;
     residentMb(rss, peak);
-    char line[300];
+    // The heap's share: what is allocated, and what malloc holds free.
+    struct mallinfo2 mi = mallinfo2();
+    double heapUsed = static_cast<double>(mi.uordblks + mi.hblkhd) / (1024.0 * 1024.0);
+    double heapFree = static_cast<double>(mi.fordblks) / (1024.0 * 1024.0);
+    char line[360];
     std::snprintf(line, sizeof line,
                   "window: last %zu frames: work per frame mean %.2f ms, p50 %.2f, p95 %.2f, max %.2f; %.1f fps; "
-                  "cpu %.2f ms per frame (%.2f cores); resident %.0f MB (peak %.0f)",
-                  s.frames, s.meanMs, s.p50Ms, s.p95Ms, s.maxMs, s.fps, s.cpuMsPerFrame, s.cores, rss, peak);
+                  "cpu %.2f ms per frame (%.2f cores); resident %.0f MB (peak %.0f; heap %.0f MB in use, %.0f free)",
+                  s.frames, s.meanMs, s.p50Ms, s.p95Ms, s.maxMs, s.fps, s.cpuMsPerFrame, s.cores, rss, peak, heapUsed,
+                  heapFree);
     log(line);
 }
 
@@ -58,6 +66,8 @@ struct SdlVideo {
 
 int runWindow(const WindowOptions& o, Services services, const std::function<bool(World&)>& setup) {
     StartupTrace trace(o.processStart);
+    // Baked on a worker while SDL starts and the GL context is made.
+    auto fonts = FontBake::start(o.assetsDir);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SdlVideo video;
     if (!video.ok) {
@@ -65,7 +75,7 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
         return 1;
     }
     trace.mark("SDL");
-    auto window = GameWindow::open({"Groundbreak", o.width, o.height, o.assetsDir});
+    auto window = GameWindow::open({"Groundbreak", o.width, o.height, o.assetsDir}, std::move(fonts));
     if (!window) return 1;
     trace.mark("window");
     SceneRenderer renderer;
@@ -116,9 +126,14 @@ int runWindow(const WindowOptions& o, Services services, const std::function<boo
         trace.mark("scene");
         ws.setFirstPresent([&trace] {
             trace.mark("first frame");
-            char total[96];
+            char total[96], when[64];
             std::snprintf(total, sizeof total, "window: first frame shown %.1f ms after start (", trace.totalMs());
-            log(total + trace.line() + ")");
+            // The wall clock too, for timing from before the process existed (scripts/bench-startup).
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::snprintf(when, sizeof when, ") at unix time %lld.%06ld", static_cast<long long>(now.tv_sec),
+                          now.tv_nsec / 1000);
+            log(total + trace.line() + when);
         });
 
         if (o.drive) {

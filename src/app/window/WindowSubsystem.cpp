@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/window/CompilerPages.h"
 #include "app/window/GameWindow.h"
 #include "app/window/SdlAudioMixer.h"
 #include "app/window/SessionRecorder.h"
@@ -21,6 +22,8 @@
 
 namespace plat {
 namespace {
+constexpr int kCompilerIdleFrames = 30;
+constexpr int kCompilerReleaseEvery = 300;
 bool isMouse(const SDL_Event& e) {
     return e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
            e.type == SDL_MOUSEWHEEL;
@@ -127,6 +130,12 @@ void WindowSubsystem::present() {
     window_.swap();
     // The next frame starts with the load: get this picture on screen first.
     if (world_.loadPending()) glFinish();
+    // Half a second into a scene its shaders are built: the compiler's code can
+    // go, and again every few seconds after, for what new sights needed.
+    if (world_.loadPending())
+        framesSinceLoad_ = 0;
+    else if (++framesSinceLoad_ % kCompilerReleaseEvery == kCompilerIdleFrames)
+        releaseShaderCompilerPages();
     if (firstPresent_) {
         glFinish();
         auto f = std::move(firstPresent_);

@@ -86,6 +86,7 @@ private:
     double pace_ = 0;
     std::function<void()> firstPresent_;
     bool started_ = false;
+    long framesSinceLoad_ = 0;  // frames shown since the last scene load
     Steady::time_point workStart_, lastEnd_, next_;
 };
 

@@ -176,6 +176,9 @@ TEST(RenderSmokeTest, HudButtonIsDrawnAndTakesARealClick) {
         for (int x = 580; x < 700; ++x)
             if (Pixel p = png.at(x, y); p.r < 80 && p.g < 80) ++dark;
     EXPECT_GT(dark, 150);
+    // Letters, not the boxes they sit in (about 1,000 pixels against 2,400 when
+    // the font atlas's coverage does not reach the blend).
+    EXPECT_LT(dark, 1600);
     // The counter panel top left is dark blue over the sky.
     Pixel panel = png.at(30, 30);
     EXPECT_LT(panel.r, 80) << panel.r << "," << panel.g << "," << panel.b;
