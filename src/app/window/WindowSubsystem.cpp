@@ -131,11 +131,14 @@ void WindowSubsystem::present() {
     // The next frame starts with the load: get this picture on screen first.
     if (world_.loadPending()) glFinish();
     // Half a second into a scene its shaders are built: the compiler's code can
-    // go, and again every few seconds after, for what new sights needed.
+    // go, and again every few seconds after, for what new sights needed. The walk
+    // of the mappings takes milliseconds, so it runs beside the frames, one at a time.
     if (world_.loadPending())
         framesSinceLoad_ = 0;
-    else if (++framesSinceLoad_ % kCompilerReleaseEvery == kCompilerIdleFrames)
-        releaseShaderCompilerPages();
+    else if (++framesSinceLoad_ % kCompilerReleaseEvery == kCompilerIdleFrames &&
+             (!compilerRelease_.valid() ||
+              compilerRelease_.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        compilerRelease_ = std::async(std::launch::async, releaseShaderCompilerPages);
     if (firstPresent_) {
         glFinish();
         auto f = std::move(firstPresent_);

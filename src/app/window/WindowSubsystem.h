@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -86,7 +87,8 @@ private:
     double pace_ = 0;
     std::function<void()> firstPresent_;
     bool started_ = false;
-    long framesSinceLoad_ = 0;  // frames shown since the last scene load
+    long framesSinceLoad_ = 0;                  // frames shown since the last scene load
+    std::future<std::size_t> compilerRelease_;  // the compiler pages' release in flight, if any
     Steady::time_point workStart_, lastEnd_, next_;
 };
 
