@@ -7,19 +7,6 @@
 namespace plat {
 namespace {
 
-std::string pointerKey(std::string_view key) {
-    std::string out = "/";
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
 bool objectKey(std::string_view k, bool root) {
     static constexpr std::string_view keys[] = {"name",     "tag",   "layer",      "active",  "position",
                                                 "rotation", "scale", "components", "children"};
@@ -98,7 +85,7 @@ bool PrefabPlan::compile(Assets& assets, const Json& j, int parent, const std::s
                 if (f.key() == "type") continue;
                 const FieldInfo* info = t->field(f.key());
                 if (!info || !info->write) return false;
-                part.fields.push_back({info, &f.value(), at + pointerKey(f.key())});
+                part.fields.push_back({info, &f.value(), at + jsonPointerKey(f.key())});
             }
             n.parts.push_back(std::move(part));
         }

@@ -17,19 +17,6 @@ namespace {
 // Marks resolver errors of a dry check, which has no objects to point at.
 constexpr char kDry = '\x01';
 
-std::string pointerKey(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return "/" + out;
-}
-
 std::string formatError(const Json* format) {
     return ": unknown format " + (format ? describeJson(*format) : std::string("(missing)")) + ", expected 1";
 }
@@ -73,7 +60,7 @@ public:
                                                                 "children", "prefab",   "overrides"};
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (keys.count(it.key()) || (prefabRoot && it.key() == "format")) continue;
-            return fail(file, ptr + pointerKey(it.key()),
+            return fail(file, ptr + jsonPointerKey(it.key()),
                         ": unknown key (name, tag, layer, active, position, rotation, scale, components, children, "
                         "prefab, overrides)");
         }
@@ -147,13 +134,13 @@ public:
                 if (!f) {
                     if (p.type->staticField(it.key()))
                         return fail(
-                            p.file, p.pointer + pointerKey(it.key()),
+                            p.file, p.pointer + jsonPointerKey(it.key()),
                             ": " + p.type->name + "." + it.key() + " is static; scene files set instance fields");
-                    return fail(p.file, p.pointer + pointerKey(it.key()), ": unknown field of " + p.type->name);
+                    return fail(p.file, p.pointer + jsonPointerKey(it.key()), ": unknown field of " + p.type->name);
                 }
                 std::string e = f->write(inst, it.value(), ctx);
                 if (e.empty() || (!world_ && e.find(kDry) != std::string::npos)) continue;
-                return fail(p.file, p.pointer + pointerKey(it.key()), e);
+                return fail(p.file, p.pointer + jsonPointerKey(it.key()), e);
             }
         }
         return true;
@@ -191,12 +178,12 @@ private:
         static const std::set<std::string, std::less<>> keys = {
             "name", "tag", "layer", "active", "position", "scale", "rotation", "components", "children"};
         for (auto it = ov->begin(); it != ov->end(); ++it) {
-            std::string at = ptr + "/overrides" + pointerKey(it.key());
+            std::string at = ptr + "/overrides" + jsonPointerKey(it.key());
             if (!it->is_object()) return fail(file, at, expected("object", *it));
             for (auto k = it->begin(); k != it->end(); ++k)
                 if (!keys.count(k.key()))
                     return fail(
-                        file, at + pointerKey(k.key()),
+                        file, at + jsonPointerKey(k.key()),
                         ": unknown key (name, tag, layer, active, position, rotation, scale, components, children)");
             SceneObject* part = nullptr;
             if (o) {
@@ -466,7 +453,8 @@ Status SceneLoader::buildDocument(World& world, const Json& doc, std::string_vie
     if (!doc.is_object()) return b.fail(file, "", expected("JSON object", doc)), refuse();
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "format" && it.key() != "scene" && it.key() != "loadBeside" && it.key() != "objects")
-            return b.fail(file, pointerKey(it.key()), ": unknown key (format, scene, loadBeside, objects)"), refuse();
+            return b.fail(file, jsonPointerKey(it.key()), ": unknown key (format, scene, loadBeside, objects)"),
+                   refuse();
     auto format = doc.find("format");
     if (format == doc.end() || *format != 1)
         return b.fail(file, "/format", formatError(format == doc.end() ? nullptr : &*format)), refuse();

@@ -52,6 +52,8 @@ ValueContext worldContext(World& world, Assets* assets = nullptr);
 std::string expected(std::string_view what, const Json& got);
 // "true", "\"three\"", "[1,2]" shortened for messages.
 std::string describeJson(const Json& j);
+// One step of a JSON pointer, for messages: "/" + key with '~' and '/' escaped.
+std::string jsonPointerKey(std::string_view key);
 // Numbers as a person writes them: 1, 2.5, 0.1 (shortest text that reads back as the float).
 std::string formatNumber(double v, bool isFloat);
 // A JSON value as a script or inspector shows it (strings without quotes when `bare`).

@@ -50,6 +50,19 @@ void describeInto(const Json& j, std::string& out, std::size_t limit) {
 }
 }  // namespace
 
+std::string jsonPointerKey(std::string_view key) {
+    std::string out = "/";
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string describeJson(const Json& j) {
     std::string s;
     describeInto(j, s, 60);
