@@ -2,33 +2,12 @@
 // clock: the level is set up by a play script, then frames are timed.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
-#include "platform/data/Assets.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/script/ScriptRunner.h"
-#include "platform/testing/Harness.h"
+#include "BenchLevel.h"
 
 using namespace plat;
-using plat::testing::Harness;
 
 namespace {
-struct Level {
-    Harness h;
-    std::shared_ptr<Assets> lib = Assets::create(GB_SOURCE_ASSETS);
-    explicit Level(const std::string& setup) {
-        if (auto st = lib->addOverlay(GB_FIXTURE_ASSETS); !st) throw std::runtime_error(st.error());  // test sites
-        Assets::setCurrent(lib);
-        SceneLoader::install(lib);
-        lib->layers();
-        std::ostringstream out;
-        ScriptRunner::Options o;
-        o.file = "bench";
-        o.startScene = "Start";
-        ScriptRunner runner(h.world(), lib, out, o);
-        if (runner.runText(setup) != 0) throw std::runtime_error("level setup failed:\n" + out.str());
-    }
-};
+using bench::Level;
 
 // The dump truck under full throttle on its test site.
 void BM_TruckDrivingLevel(benchmark::State& state) {

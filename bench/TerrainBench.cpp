@@ -4,18 +4,15 @@
 // digging level while the digger's bucket digs its bank.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
-#include "platform/data/Assets.h"
-#include "platform/data/SceneLoader.h"
+#include "BenchLevel.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/script/ScriptRunner.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainCollider.h"
 #include "platform/testing/Harness.h"
 #include "terrain/TerrainTool.h"
 
 using namespace plat;
+using bench::Level;
 using plat::testing::Harness;
 
 namespace {
@@ -71,18 +68,7 @@ BENCHMARK(BM_TerrainBrush8x8EditOnly)->Unit(benchmark::kMicrosecond);
 // A frame of the digging level while the bucket is in the bank and the tool
 // lowers the yard every frame (the bar kept from filling, the dig kept shallow).
 void BM_DiggingLevel(benchmark::State& state) {
-    Harness h;
-    auto lib = Assets::create(GB_SOURCE_ASSETS);
-    if (auto st = lib->addOverlay(GB_FIXTURE_ASSETS); !st) throw std::runtime_error(st.error());
-    Assets::setCurrent(lib);
-    SceneLoader::install(lib);
-    lib->layers();
-    std::ostringstream out;
-    ScriptRunner::Options o;
-    o.file = "bench";
-    o.startScene = "Start";
-    ScriptRunner runner(h.world(), lib, out, o);
-    if (runner.runText(R"(start
+    Level level(R"(start
 pref set FirstModeC_LevelChoice int 1
 pref set MachineYardC_LevelChoice int 1
 load TestSelection
@@ -100,9 +86,8 @@ set TerrainTool.effectIncrement 0.0001
 slider UI/MainCanvas/Controls/DiggerControls/Digger/Boom -1
 until TerrainTool.isTerrain == true timeout 4
 wait 0.5
-)") != 0)
-        throw std::runtime_error("level setup failed:\n" + out.str());
-    for (auto _ : state) h.world().frame();
+)");
+    for (auto _ : state) level.h.world().frame();
 }
 BENCHMARK(BM_DiggingLevel)->Unit(benchmark::kMicrosecond);
 }  // namespace
