@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -112,9 +113,9 @@ struct Codec<int> {
             return {};
         }
         if (j.is_number_float()) {
+            // Range first: casting an out-of-range double is undefined.
             double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d)) && d >= std::numeric_limits<int>::min() &&
-                d <= std::numeric_limits<int>::max()) {
+            if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() && d == std::trunc(d)) {
                 v = static_cast<int>(d);
                 return {};
             }
@@ -128,7 +129,9 @@ struct Codec<float> {
     static Json read(const float& v) { return static_cast<double>(v); }
     static std::string write(float& v, const Json& j, const ValueContext&) {
         if (!j.is_number()) return expected("number", j);
-        v = j.get<float>();
+        double d = j.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return expected("number in the float range", j);
+        v = static_cast<float>(d);
         return {};
     }
     static std::string kind() { return "float"; }

@@ -142,6 +142,8 @@ TEST_F(ReflectionTest, BadValuesAreRefusedWithWhatWasExpected) {
         {"count", "three", "ReflProbe.count: expected integer, got \"three\""},
         {"count", 2.5, "ReflProbe.count: expected integer, got 2.5"},
         {"count", 1e12, "ReflProbe.count: expected integer, got 1000000000000.0"},
+        {"count", 2.5e112, "ReflProbe.count: expected integer, got 2.5e+112"},
+        {"ratio", 1e300, "ReflProbe.ratio: expected number in the float range, got 1e+300"},
         {"flag", 1, "ReflProbe.flag: expected true or false, got 1"},
         {"gear", "Middle", "ReflProbe.gear: expected one of Low, High, got \"Middle\""},
         {"offset", {1, 2}, "ReflProbe.offset: expected [x, y, z], got [1,2]"},
