@@ -55,7 +55,27 @@ int SdlInputSource::fingerIndex(SDL_FingerID id) {
     return next;
 }
 
+bool SdlInputSource::movesPointerAway(const SDL_Event& e) const {
+    float x = 0, y = 0;
+    if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID) {
+        if (locked_) return e.motion.xrel != 0 || e.motion.yrel != 0;
+        x = static_cast<float>(e.motion.x);
+        y = static_cast<float>(e.motion.y);
+    } else if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID &&
+               !locked_) {
+        x = static_cast<float>(e.button.x);
+        y = static_cast<float>(e.button.y);
+    } else {
+        return false;
+    }
+    return !pending_.pointer || pending_.pointer->x != toPixelsX(x) || pending_.pointer->y != toPixelsY(y);
+}
+
 void SdlInputSource::add(const SDL_Event& e) {
+    if (!later_.empty() || (buttonPending_ && movesPointerAway(e))) {
+        later_.push_back(e);
+        return;
+    }
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -91,6 +111,7 @@ void SdlInputSource::add(const SDL_Event& e) {
                 pending_.pointerMoved(
                     {toPixelsX(static_cast<float>(e.button.x)), toPixelsY(static_cast<float>(e.button.y))});
             pending_.keys.push_back({c, e.type == SDL_MOUSEBUTTONDOWN});
+            buttonPending_ = true;
             break;
         }
         case SDL_MOUSEWHEEL:
@@ -141,6 +162,10 @@ void SdlInputSource::poll(InputEvents& out) {
     out.fingers.insert(out.fingers.end(), pending_.fingers.begin(), pending_.fingers.end());
     if (pending_.screen) out.screen = pending_.screen;
     pending_ = InputEvents{};
+    buttonPending_ = false;
+    std::vector<SDL_Event> waiting;
+    waiting.swap(later_);
+    for (const SDL_Event& e : waiting) add(e);
 }
 
 void SdlInputSource::applyCursor(bool visible, bool locked) {

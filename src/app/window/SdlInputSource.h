@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -28,6 +29,7 @@ private:
     float toPixelsX(float points) const;
     float toPixelsY(float points) const;
     int fingerIndex(SDL_FingerID id);
+    bool movesPointerAway(const SDL_Event& e) const;
 
     SDL_Window* window_;
     InputEvents pending_;
@@ -35,6 +37,11 @@ private:
     bool locked_ = false;
     Vec2 virtualPointer_{640, 360};  // while locked: where relative motion has taken it
     std::map<SDL_FingerID, int> fingers_;
+    // A frame keeps one pointer position, so a button event is judged where the
+    // pointer ends the frame. Once a button went down or up, a pointer move
+    // elsewhere and everything after it wait for the next frame.
+    bool buttonPending_ = false;
+    std::vector<SDL_Event> later_;
 };
 
 }  // namespace plat
