@@ -193,9 +193,9 @@ void CharacterSelection::AddCashOnRewardedVideo() {
 }
 
 void CharacterSelection::AddCoins() {
-    Tempcash = Settings::getInt("Cash") + 1000;
+    DatabaseManager::SetCash(1000);
+    Tempcash = DatabaseManager::GetCash();
     cashText->text = std::to_string(Tempcash);
-    Settings::setInt("Cash", Tempcash);
 }
 
 void CharacterSelection::UpdateCashText() { cashText->text = std::to_string(Settings::getInt("Cash")); }

@@ -190,9 +190,9 @@ void VehicleSelectionScript::AddCashOnRewardedVideo() {
 void VehicleSelectionScript::UpdateCashText() { cashText->text = std::to_string(DatabaseManager::GetCash()); }
 
 void VehicleSelectionScript::AddCoins() {
-    Tempcash = Settings::getInt("Cash") + 1000;
+    DatabaseManager::SetCash(1000);
+    Tempcash = DatabaseManager::GetCash();
     cashText->text = std::to_string(Tempcash);
-    Settings::setInt("Cash", Tempcash);
 }
 
 void VehicleSelectionScript::BackButtonClicked() { Scenes::load("LevelSelection"); }

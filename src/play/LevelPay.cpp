@@ -17,7 +17,7 @@ constexpr int kSkippableLevels = 10;
 std::string openKey(const std::string& mode) { return "T_Levels" + mode; }
 }  // namespace
 
-void LevelPay::pay(int amount) { Settings::setInt("Cash", Settings::getInt("Cash") + amount); }
+void LevelPay::pay(int amount) { DatabaseManager::SetCash(amount); }
 
 std::optional<int> LevelPay::furthestOpen() {
     if (!*Selection::ischoicemode) return std::nullopt;

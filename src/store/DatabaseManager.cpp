@@ -1,5 +1,8 @@
 #include "store/DatabaseManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/reflect/Reflection.h"
 #include "platform/services/Settings.h"
 #include "store/Selection.h"
@@ -7,9 +10,20 @@
 namespace game {
 using namespace plat;
 
+namespace {
+// A wallet near the int limit (an edited save) stops at the limit instead of wrapping round.
+int saturated(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 int DatabaseManager::GetCash() { return Settings::getInt(*cashPref); }
-void DatabaseManager::SetCash(int newCash) { Settings::setInt(*cashPref, Settings::getInt(*cashPref) + newCash); }
-void DatabaseManager::DeductCash(int newCash) { Settings::setInt(*cashPref, Settings::getInt(*cashPref) - newCash); }
+void DatabaseManager::SetCash(int newCash) {
+    Settings::setInt(*cashPref, saturated(static_cast<long long>(Settings::getInt(*cashPref)) + newCash));
+}
+void DatabaseManager::DeductCash(int newCash) {
+    Settings::setInt(*cashPref, saturated(static_cast<long long>(Settings::getInt(*cashPref)) - newCash));
+}
 
 int DatabaseManager::GetLevelNo() { return Settings::getInt(*Selection::choiceModeName + *_levelPref); }
 void DatabaseManager::SetLevelNo(int _levelNo, const std::string& mode) {

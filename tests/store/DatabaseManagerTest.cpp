@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "frontend/ChoicemodeSelection.h"
 #include "platform/services/Settings.h"
 #include "platform/testing/Harness.h"
@@ -33,6 +35,19 @@ TEST(DatabaseManagerTest, CashAddsSubtractsAndMayGoBelowZero) {
     DatabaseManager::DeductCash(800);
     EXPECT_EQ(DatabaseManager::GetCash(), -300);
     EXPECT_EQ(h.settings().getInt("Cash"), -300);
+}
+
+TEST(DatabaseManagerTest, CashStopsAtTheIntLimitsInsteadOfWrapping) {
+    Harness h;
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    DatabaseManager::SetCash(kMax - 10);
+    DatabaseManager::SetCash(100);
+    EXPECT_EQ(DatabaseManager::GetCash(), kMax);
+    DatabaseManager::DeductCash(kMin);
+    EXPECT_EQ(DatabaseManager::GetCash(), kMax);
+    DatabaseManager::SetCash(kMin);
+    DatabaseManager::DeductCash(kMax);
+    EXPECT_EQ(DatabaseManager::GetCash(), kMin);
 }
 
 TEST(DatabaseManagerTest, LevelNumberIsPerMode) {
