@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TaskRig.h"
 #include "machines/ObjectsManager.h"
 #include "machines/SliderHandler.h"
@@ -9,7 +11,9 @@
 #include "machines/SteelBarRoof.h"
 #include "machines/TrainBar.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/data/Assets.h"
 #include "platform/physics/HingeJoint.h"
+#include "play/Tags.h"
 
 using namespace plat;
 using namespace game;
@@ -254,4 +258,30 @@ TEST(TrainBarTest, KeepsFillingAfterLeavingAndFixesAtOnceInTheNextSlotStay) {
     r.h.frames(2);
     EXPECT_EQ(r.count(), 4);
     EXPECT_TRUE(GamePlayScript::GameComplete);
+}
+
+// A brick pallet is seated in its slot as a bar is (turned by the slot rotation);
+// the crane levels' slots turn that back, so every pallet comes to rest flat.
+TEST(SteelBarTest, BrickPalletsComeToRestFlatInEveryCraneLevelSlot) {
+    const Quat seat = Quat::euler(SteelBar::variantOf(SteelBar::Kind::Plain).slotEuler);
+    auto assets = Assets::create(GB_SOURCE_ASSETS);
+    for (const char* file :
+         {"levels/third/08.json", "levels/third/09.json", "levels/classic/29.json", "levels/classic/30.json"}) {
+        auto doc = assets->document(file);
+        ASSERT_TRUE(doc.ok()) << file;
+        int slots = 0;
+        std::function<void(const Json&, Quat)> walk = [&](const Json& o, Quat parent) {
+            Quat q = parent;
+            if (auto r = o.find("rotation"); r != o.end()) q = parent * Quat::euler((*r)[0], (*r)[1], (*r)[2]);
+            if (o.value("tag", "") == Tags::barPos) {
+                ++slots;
+                Vec3 up = (q * seat) * Vec3{0, 1, 0};
+                EXPECT_GT(up.y, 0.999f) << file << " " << o.value("name", "");
+            }
+            if (auto c = o.find("children"); c != o.end())
+                for (const Json& child : *c) walk(child, q);
+        };
+        walk(*doc.value(), Quat::identity());
+        EXPECT_GE(slots, 2) << file;
+    }
 }
