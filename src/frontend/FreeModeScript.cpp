@@ -75,6 +75,7 @@ void FreeModeScript::frameCamera(FreeModeSlot& slot) {
     VehicleCameraRig* rig = CarCam ? CarCam->get<VehicleCameraRig>() : nullptr;
     if (!rig) return;
     rig->target = Ref<Transform>();
+    rig->exitHoodView();  // the cab it looked from may be put away
     if (!slot.frameItself) return;
     // On its first use the machine frames itself at its first frame; afterwards
     // its model is the one its vehicle slot switched on, else the active child.

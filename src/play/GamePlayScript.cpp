@@ -158,6 +158,8 @@ void GamePlayScript::ShowGameComplete() {
     GameComplete = true;
     Map->setActive(false);
     MapCam->setActive(false);
+    // The completion orbit goes round the machine, not round the cab seat.
+    if (auto* rig = CarCam ? CarCam->get<plat::VehicleCameraRig>() : nullptr) rig->exitHoodView();
     plat::VehicleCameraRig::rotating = true;
 
     callLater(&GamePlayScript::ActiveCompleteImg, 3.f, "ActiveCompleteImg");

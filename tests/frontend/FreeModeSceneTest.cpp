@@ -13,6 +13,7 @@
 #include "platform/packages/VehicleCameraRig.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/testing/Harness.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
 #include "play/GamePlayScript.h"
@@ -79,9 +80,15 @@ TEST(FreeModeSceneTest, TheCameraFramesTheTowerCraneOnlyWhileItIsInUse) {
         y.fm().SelectSlot(tower);
         y.h.frames(2);
         EXPECT_EQ(rig.target.tryGet(), &crane);
+        // Its camera button looks from the cab; a machine switch puts the camera back.
+        ASSERT_TRUE(y.h.at("UI/MainCanvas/Controls/CamBtn").activeInHierarchy());
+        EXPECT_TRUE(y.h.at("UI/MainCanvas/Controls/CamBtn").get<Button>()->click());
+        EXPECT_TRUE(rig.inHoodView());
         y.fm().NextClicked();  // the chainsaw machine: the rig chases the driven vehicle again
         y.h.frames(2);
         EXPECT_EQ(rig.target.tryGet(), nullptr);
+        EXPECT_FALSE(rig.inHoodView());
+        EXPECT_FALSE(y.h.at("UI/MainCanvas/Controls/CamBtn").activeInHierarchy());
     }
 }
 

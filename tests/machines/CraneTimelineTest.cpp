@@ -7,6 +7,7 @@
 #include "machines/SliderHandler.h"
 #include "machines/TowerCrane.h"
 #include "platform/packages/VehicleCameraRig.h"
+#include "platform/render/Camera.h"
 
 using namespace game;
 using plat::AnimationController;
@@ -51,6 +52,40 @@ TEST(TowerCraneTest, TheLevelCameraFramesTheCraneItself) {
     lvl.h.frames(1);
     ASSERT_TRUE(rig.target);
     EXPECT_EQ(&*rig.target, &tower.transform());
+}
+
+TEST(TowerCraneTest, ACabViewShowsTheCameraButtonAndTheCompletionOrbitLeavesTheCab) {
+    // Without a cab the lit button would switch to nothing: it stays hidden.
+    {
+        game::testing::CraneLevel lvl;
+        lvl.gp->CarCam->add<plat::VehicleCameraRig>();
+        lvl.gp->CamBtn->setActive(false);
+        auto& h1 = timeline(lvl, "H1");
+        lvl.h.spawn<TowerCrane>("Tower", [&](TowerCrane& t) { t.H1Anim = t.H2Anim = t.H3Anim = h1; });
+        lvl.h.frames(1);
+        EXPECT_FALSE(lvl.active("CamBtn"));
+    }
+    game::testing::CraneLevel lvl;
+    auto& rig = lvl.gp->CarCam->add<plat::VehicleCameraRig>();
+    lvl.gp->CamBtn->setActive(false);
+    auto& cam = lvl.h.object("Camera").add<plat::Camera>();
+    rig.camera = plat::Ref<plat::Transform>(cam.transform());
+    auto& h1 = timeline(lvl, "H1");
+    auto& cab = lvl.h.object("Cab", &h1.transform()).transform();
+    lvl.h.spawn<TowerCrane>("Tower", [&](TowerCrane& t) {
+        t.H1Anim = t.H2Anim = t.H3Anim = h1;
+        t.CabView = plat::Ref<plat::Transform>(cab);
+    });
+    lvl.h.frames(1);
+    EXPECT_TRUE(lvl.active("CamBtn"));
+    ASSERT_TRUE(rig.hoodAnchor);
+    rig.ChangeView();
+    ASSERT_TRUE(rig.inHoodView());
+    EXPECT_EQ(cam.transform().parent(), &cab);
+
+    lvl.gp->ShowGameComplete();
+    EXPECT_FALSE(rig.inHoodView());
+    EXPECT_EQ(cam.transform().parent(), nullptr);
 }
 
 TEST(TowerCraneTest, TimelinesFollowTheirSlidersAtTheirRatesAndClamp) {
