@@ -75,11 +75,13 @@ TEST(FreeModeSceneTest, TheCameraFramesTheTowerCraneOnlyWhileItIsInUse) {
     Transform& crane = y.h.at("Machines/towercrane/Standard").transform();
     const int tower = 12;
     ASSERT_EQ(y.fm().Slots[tower]->Label, "Tower crane");
+    const float chase = rig.chaseDistance;
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         y.fm().SelectSlot(tower);
         y.h.frames(2);
         EXPECT_EQ(rig.target.tryGet(), &crane);
+        EXPECT_GT(rig.chaseDistance, chase);  // framed from far enough back to see the jib
         // Its camera button looks from the cab; a machine switch puts the camera back.
         ASSERT_TRUE(y.h.at("UI/MainCanvas/Controls/CamBtn").activeInHierarchy());
         EXPECT_TRUE(y.h.at("UI/MainCanvas/Controls/CamBtn").get<Button>()->click());
@@ -89,6 +91,7 @@ TEST(FreeModeSceneTest, TheCameraFramesTheTowerCraneOnlyWhileItIsInUse) {
         EXPECT_EQ(rig.target.tryGet(), nullptr);
         EXPECT_FALSE(rig.inHoodView());
         EXPECT_FALSE(y.h.at("UI/MainCanvas/Controls/CamBtn").activeInHierarchy());
+        EXPECT_EQ(rig.chaseDistance, chase);  // and the next machine has the rig's own view
     }
 }
 
