@@ -25,3 +25,29 @@ TEST(FillGrowthTest, ScaleFollowsTheBarFromEmptyToFull) {
         EXPECT_NEAR(road.transform().localScale().z, c.z, 1e-4f) << c.fill;
     }
 }
+
+// Concrete in a truck's bed: the bar first fills while the mixer parks, then
+// again during the pour, and empties at the end; only the pour shows, and stays.
+TEST(FillGrowthTest, WithAPourStreamItGrowsOnlyDuringThePourAndKeepsIt) {
+    EarthworksRig r;
+    auto& stream = r.h.object("Stream");
+    stream.setActive(false);
+    auto& bed = r.h.spawn<FillGrowth>("Bed", [&](FillGrowth& g) {
+        g.filler = r.gp->Stonefiller;
+        g.Empty = {1, 0.001f, 1};
+        g.Full = {1, 1, 1};
+        g.While.push_back(plat::Ref<plat::SceneObject>(stream));
+    });
+    auto shown = [&](float fill) {
+        r.gp->Stonefiller->setFillAmount(fill);
+        r.h.frames(1);
+        return bed.transform().localScale().y;
+    };
+    EXPECT_FLOAT_EQ(shown(0.9f), 0.001f);  // parking
+    stream.setActive(true);
+    EXPECT_FLOAT_EQ(shown(0), 0.001f);
+    EXPECT_NEAR(shown(0.5f), 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(shown(1), 1.f);
+    stream.setActive(false);
+    EXPECT_FLOAT_EQ(shown(0), 1.f);  // the bar empties, the concrete stays
+}
