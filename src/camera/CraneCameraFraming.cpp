@@ -14,6 +14,22 @@
 namespace game {
 using namespace plat;
 
+void CraneCameraFraming::onEnable() {
+    if (auto* r = rig.tryGet())
+        before_ = Chase{r->chaseDistance, r->chaseHeight, r->lookHeight, r->extraYaw, r->useExtraYaw};
+}
+
+void CraneCameraFraming::onDisable() {
+    auto* r = rig.tryGet();
+    if (!r || !before_) return;
+    r->chaseDistance = before_->distance;
+    r->chaseHeight = before_->height;
+    r->lookHeight = before_->look;
+    r->extraYaw = before_->yaw;
+    r->useExtraYaw = before_->useYaw;
+    before_.reset();
+}
+
 void CraneCameraFraming::onStart() { apply(); }
 
 void CraneCameraFraming::onUpdate() {

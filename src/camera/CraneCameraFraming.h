@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/core/Handle.h"
@@ -49,12 +50,22 @@ public:
     std::string typeName() const override { return "CraneCameraFraming"; }
 
 protected:
+    void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     void onUpdate() override;
     void onLateUpdate() override;
 
 private:
     void apply();
+
+    // The rig's own view while this framing is on; given back when it goes off,
+    // so a rig shared with other machines is not left framed for a crane.
+    struct Chase {
+        float distance = 0, height = 0, look = 0, yaw = 0;
+        bool useYaw = false;
+    };
+    std::optional<Chase> before_;
 };
 
 }  // namespace game

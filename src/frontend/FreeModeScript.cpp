@@ -76,12 +76,6 @@ void FreeModeScript::frameCamera(FreeModeSlot& slot) {
     if (!rig) return;
     rig->target = Ref<Transform>();
     rig->exitHoodView();  // the cab it looked from may be put away
-    if (!chase_) chase_ = Chase{rig->chaseDistance, rig->chaseHeight, rig->lookHeight, rig->extraYaw, rig->useExtraYaw};
-    rig->chaseDistance = chase_->distance;
-    rig->chaseHeight = chase_->height;
-    rig->lookHeight = chase_->look;
-    rig->extraYaw = chase_->yaw;
-    rig->useExtraYaw = chase_->useYaw;
     if (!slot.frameItself) return;
     // On its first use the machine frames itself at its first frame; afterwards
     // its model is the one its vehicle slot switched on, else the active child.

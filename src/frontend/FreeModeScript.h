@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "frontend/FreeModeSlot.h"
@@ -69,12 +68,6 @@ private:
     void frameCamera(FreeModeSlot& slot);
 
     bool forward_ = false, left_ = false, right_ = false;
-    // The rig's own chase view, given back to each machine a crane's framing had changed.
-    struct Chase {
-        float distance = 0, height = 0, look = 0, yaw = 0;
-        bool useYaw = false;
-    };
-    std::optional<Chase> chase_;
 };
 
 }  // namespace game

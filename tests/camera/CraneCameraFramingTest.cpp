@@ -30,6 +30,29 @@ TEST(CraneCameraFramingTest, TheLevelsFramingReplacesTheLowChaseView) {
     EXPECT_TRUE(rig.useExtraYaw);
 }
 
+// A rig shared by several machines (the free mode's yard) gets its own view back.
+TEST(CraneCameraFramingTest, SwitchedOffItGivesTheRigItsOwnViewBack) {
+    Harness h;
+    auto& rig = h.object("CarCam").add<VehicleCameraRig>();
+    const float distance = rig.chaseDistance, height = rig.chaseHeight, yaw = rig.extraYaw;
+    const bool useYaw = rig.useExtraYaw;
+    auto& framing = h.spawn<CraneCameraFraming>("Crane", [&](CraneCameraFraming& f) {
+        f.rig = Ref<VehicleCameraRig>(rig);
+        f.chaseDistance = distance + 10;
+        f.hold = true;
+    });
+    for (int visit = 0; visit < 2; ++visit) {
+        framing.object().setActive(true);
+        h.frames(1);
+        EXPECT_EQ(rig.chaseDistance, distance + 10) << visit;
+        framing.object().setActive(false);
+        EXPECT_EQ(rig.chaseDistance, distance) << visit;
+        EXPECT_EQ(rig.chaseHeight, height) << visit;
+        EXPECT_EQ(rig.extraYaw, yaw) << visit;
+        EXPECT_EQ(rig.useExtraYaw, useYaw) << visit;
+    }
+}
+
 TEST(CraneCameraFramingTest, HoldKeepsTheFramingThroughAMachinesOwnTurn) {
     Harness h;
     auto& rig = h.object("CarCam").add<VehicleCameraRig>();
