@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/window/SceneRenderer.h"
+#include "app/window/SceneShaders.h"
 #include "platform/packages/Minimap.h"
 #include "platform/packages/MinimapMarker.h"
 #include "platform/render/Camera.h"
@@ -14,13 +15,6 @@
 
 namespace plat {
 namespace {
-
-const char* const kInsetVs = R"(#version 330 core
-void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
 
 // uMode 0: outside the disc write the near depth (colour writes are off);
 // 1: fill the disc with uColor; 2: the rim, uRim pixels wide inside the edge.
@@ -54,7 +48,7 @@ constexpr float kMarkPixels = 6.f;  // radius of a minimap marker's dot, at 720 
 
 }  // namespace
 
-bool SceneRenderer::buildInsetProgram() { return inset_.build("inset", kInsetVs, kInsetFs); }
+bool SceneRenderer::buildInsetProgram() { return inset_.build("inset", shaders::kFullScreenVs, kInsetFs); }
 
 void SceneRenderer::maskRound(const View& v) {
     inset_.use();

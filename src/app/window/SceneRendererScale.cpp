@@ -5,19 +5,12 @@
 #include <cmath>
 
 #include "app/window/SceneRenderer.h"
+#include "app/window/SceneShaders.h"
 #include "platform/core/Log.h"
 
 namespace plat {
 namespace {
-// One triangle over the whole window, sampling the scene target.
-const char* const kStretchVs = R"(#version 330 core
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vUv = p * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
+// The whole window sampling the scene target.
 const char* const kStretchFs = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -33,7 +26,7 @@ bool SceneRenderer::beginScaled(int width, int height, float scale, int& w, int&
     int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     if (!sceneFbo_) {
-        if (!stretch_.build("stretch", kStretchVs, kStretchFs)) {
+        if (!stretch_.build("stretch", shaders::kFullScreenVs, kStretchFs)) {
             sceneFboBroken_ = true;
             return false;
         }

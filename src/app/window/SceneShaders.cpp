@@ -88,6 +88,15 @@ const char* const kDepthFs = R"(#version 330 core
 void main() {}
 )";
 
+const char* const kFullScreenVs = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
 const char* const kSkyVs = R"(#version 330 core
 uniform mat4 uInvViewProj;
 uniform vec3 uCamPos;

@@ -12,6 +12,9 @@ extern const char* const kDepthFs;
 // A full-screen triangle on the far plane: the sky gradient and the sun's glow.
 extern const char* const kSkyVs;
 extern const char* const kSkyFs;
+// One triangle over the whole target, with vUv 0..1 across it: the insets'
+// masks and the stretch of a scaled scene.
+extern const char* const kFullScreenVs;
 // Lines, trails and particles: vertex colours with fog.
 extern const char* const kUnlitVs;
 extern const char* const kUnlitFs;
